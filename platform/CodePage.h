@@ -1,0 +1,41 @@
+#pragma once
+// The lead-byte rule of the system's 8-bit encoding, and separator searches that honour it:
+// in a double-byte code page the second byte of a character is never taken for a separator.
+
+#include <string>
+#include <string_view>
+
+class CodePage {
+public:
+    enum class Kind {
+        SingleByte,  // every byte is a character of its own; also UTF-8, whose multibyte bytes are all >= 0x80
+        ShiftJis,    // 932
+        Gbk,         // 936
+        Uhc,         // 949
+        Big5,        // 950
+    };
+
+    explicit CodePage(Kind kind = Kind::SingleByte) : m_kind(kind) {}
+
+    // The code page named by a codeset name such as "UTF-8", "SHIFT_JIS" or "CP932"; unknown names are single-byte.
+    [[nodiscard]] static CodePage FromCodesetName(std::string_view name);
+    // The encoding of the C library's current character type locale, unless a test has set one.
+    [[nodiscard]] static CodePage Current();
+    static void SetCurrentForTesting(const CodePage* codePage);
+
+    [[nodiscard]] Kind kind() const { return m_kind; }
+    [[nodiscard]] bool IsLeadByte(unsigned char byte) const;
+
+    // Position of the first byte `c` at or after `from` that is a character of its own; npos if none.
+    [[nodiscard]] std::size_t Find(std::string_view text, char c, std::size_t from = 0) const;
+    // Position of the last byte `c` that is a character of its own; npos if none.
+    [[nodiscard]] std::size_t FindLast(std::string_view text, char c) const;
+    // Position of the first occurrence of `needle` that starts on a character boundary; npos if none.
+    [[nodiscard]] std::size_t FindText(std::string_view text, std::string_view needle) const;
+
+private:
+    // Length in bytes of the character that starts at `pos` (1, or 2 for a lead byte with a byte after it).
+    [[nodiscard]] std::size_t CharLength(std::string_view text, std::size_t pos) const;
+
+    Kind m_kind;
+};
