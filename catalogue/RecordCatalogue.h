@@ -1,0 +1,38 @@
+#pragma once
+// The catalogue scan: one table row per record file of a mod folder, and the name of each row's file kept by the
+// row's file index, so that a row leads to its own file whatever order the table shows.
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+
+class FileSearch;
+class RecordTable;
+
+constexpr int kMaxRecordFiles = 1024;
+
+// Slot i holds the file name of the row whose file index is i. Never cleared: a scan overwrites the slots it uses.
+extern std::array<std::string, kMaxRecordFiles> g_recordFileNames;
+
+class RecordCatalogue {
+public:
+    // `onLimit` is called once when a scan meets more record files than the name table can hold.
+    RecordCatalogue(RecordTable& table, std::function<void()> onLimit);
+
+    // Empties the table and refills it from the records folder of `modPath`; a missing folder leaves it empty.
+    void ScanRecords(const std::string& modPath);
+
+    // `modPath` joined with the records folder as the user gave it: nothing added or removed.
+    [[nodiscard]] static std::string RecordsFolder(const std::string& modPath);
+    // The stored file name for a file index; nothing for an index without a slot.
+    [[nodiscard]] static std::optional<std::string> FileNameOf(int fileIndex);
+
+private:
+    // Both return false once the row limit is reached, which ends the scan.
+    bool LoadRecordFile(const FileSearch& found);
+    bool AddRecordRow(const FileSearch& found, const std::string& decoderText);
+
+    RecordTable& m_table;
+    std::function<void()> m_onLimit;
+};

@@ -1,0 +1,78 @@
+#include "platform/FileSearch.h"
+
+namespace {
+
+constexpr char kSeparator = '/';
+
+char FoldCase(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+}  // namespace
+
+FileSearch::~FileSearch() { Close(); }
+
+bool FileSearch::FindFile(const std::string& pattern)
+{
+    Close();
+    const std::size_t slash = pattern.rfind(kSeparator);
+    m_folder = slash == std::string::npos ? std::string(".") : pattern.substr(0, slash);
+    m_pattern = slash == std::string::npos ? pattern : pattern.substr(slash + 1);
+    m_dir = opendir(m_folder.empty() ? "/" : m_folder.c_str());
+    return m_dir != nullptr;
+}
+
+bool FileSearch::FindNextFile()
+{
+    if (!m_dir)
+        return false;
+    while (const dirent* entry = readdir(m_dir)) {
+        if (MatchesWildcard(entry->d_name, m_pattern)) {
+            m_fileName = entry->d_name;
+            return true;
+        }
+    }
+    m_fileName.clear();
+    return false;
+}
+
+void FileSearch::Close()
+{
+    if (m_dir) {
+        closedir(m_dir);
+        m_dir = nullptr;
+    }
+}
+
+std::string FileSearch::GetFilePath() const { return m_folder + kSeparator + m_fileName; }
+
+std::string FileSearch::GetFileTitle() const
+{
+    const std::size_t dot = m_fileName.rfind('.');
+    return dot == std::string::npos ? m_fileName : m_fileName.substr(0, dot);
+}
+
+bool FileSearch::MatchesWildcard(std::string_view name, std::string_view pattern)
+{
+    // Greedy match with one backtrack point: linear enough for file names.
+    std::size_t n = 0, p = 0;
+    std::size_t starP = std::string_view::npos, starN = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && pattern[p] == '*') {
+            starP = p++;
+            starN = n;
+        } else if (p < pattern.size() && (pattern[p] == '?' || FoldCase(pattern[p]) == FoldCase(name[n]))) {
+            ++p;
+            ++n;
+        } else if (starP != std::string_view::npos) {
+            p = starP + 1;
+            n = ++starN;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*')
+        ++p;
+    return p == pattern.size();
+}

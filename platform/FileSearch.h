@@ -1,0 +1,36 @@
+#pragma once
+// Folder search for a wildcard pattern: the entries of the pattern's folder whose names match its last part
+// case-insensitively, in the order the file system returns them, directories included.
+
+#include <dirent.h>
+
+#include <string>
+#include <string_view>
+
+class FileSearch {
+public:
+    FileSearch() = default;
+    FileSearch(const FileSearch&) = delete;
+    FileSearch& operator=(const FileSearch&) = delete;
+    ~FileSearch();
+
+    // Starts a search for "folder/pattern" ('*' and '?' as wildcards); false when the folder cannot be listed.
+    bool FindFile(const std::string& pattern);
+    // Moves to the next matching entry; false when there is none (or no search is open).
+    bool FindNextFile();
+    void Close();
+
+    // Names of the current entry: with extension, the folder joined with the name, the name without its last extension.
+    [[nodiscard]] const std::string& GetFileName() const { return m_fileName; }
+    [[nodiscard]] std::string GetFilePath() const;
+    [[nodiscard]] std::string GetFileTitle() const;
+
+    // ASCII letters match either case; every other byte matches only itself.
+    [[nodiscard]] static bool MatchesWildcard(std::string_view name, std::string_view pattern);
+
+private:
+    DIR* m_dir = nullptr;
+    std::string m_folder;
+    std::string m_pattern;
+    std::string m_fileName;
+};

@@ -1,0 +1,160 @@
+#include "catalogue/RecordCatalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "catalogue/RecordRowList.h"
+#include "platform/FileSearch.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A valid block: kind 2, checksum, time in word 0, index word 0.
+std::string RecordBlock(std::int32_t ms)
+{
+    std::string block(40, '\0');
+    block[0] = 2;
+    const auto value = static_cast<std::uint32_t>(ms);
+    for (int i = 0; i < 4; ++i)
+        block[4 + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    unsigned sum = 0;
+    for (int i = 4; i < 40; ++i)
+        sum += static_cast<unsigned char>(block[i]);
+    block[1] = static_cast<char>(sum & 0xFF);
+    return block;
+}
+
+class RecordCatalogueTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_mod = fs::temp_directory_path() /
+                ("zentrik-scan-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(m_mod);
+        fs::create_directories(Records());
+    }
+    void TearDown() override { fs::remove_all(m_mod); }
+
+    fs::path Records() const { return m_mod / "system" / "records"; }
+    void Write(const std::string& name, const std::string& bytes) const
+    {
+        std::ofstream(Records() / name, std::ios::binary) << bytes;
+    }
+    void WriteMany(int count, const std::string& prefix) const
+    {
+        for (int i = 0; i < count; ++i)
+            Write(prefix + std::to_string(i) + "_ks_vq3.rec", RecordBlock(i));
+    }
+    void Scan() { m_catalogue.ScanRecords(m_mod.string()); }
+
+    fs::path m_mod;
+    RecordRowList m_table;
+    int m_limitMessages = 0;
+    RecordCatalogue m_catalogue{m_table, [this] { ++m_limitMessages; }};
+};
+
+TEST_F(RecordCatalogueTest, MissingOrEmptyFolderGivesNoRowsAndNoMessage)
+{
+    Scan();
+    EXPECT_EQ(m_table.GetRowCount(), 0);
+    fs::remove_all(m_mod / "system");
+    Scan();
+    EXPECT_EQ(m_table.GetRowCount(), 0);
+    EXPECT_EQ(m_limitMessages, 0);
+}
+
+TEST_F(RecordCatalogueTest, EveryRowLeadsToItsOwnFile)
+{
+    Write("st1_ks_vq3.rec", RecordBlock(83456));
+    Write("arena_pr_cpm_3.REC", RecordBlock(61001));
+    Write("broken_ks_vq3.rec", std::string("\x01\x00", 2));
+    Write("notes.txt", RecordBlock(1));
+    Write("old.rec.bak", RecordBlock(1));
+    fs::create_directory(Records() / "folder.rec");
+    Scan();
+
+    ASSERT_EQ(m_table.GetRowCount(), 4);
+    std::set<std::string> names;
+    for (const auto& row : m_table.rows()) {
+        const std::string& name = g_recordFileNames[static_cast<std::size_t>(row.fileIndex)];
+        names.insert(name);
+        if (name == "st1_ks_vq3.rec") {
+            EXPECT_EQ(row.texts, (std::vector<std::string>{"st1", "vq3", "Kestro", "None", "None", "1:23.456"}));
+        } else if (name == "arena_pr_cpm_3.REC") {
+            EXPECT_EQ(row.texts[2], "Pennantrun");
+            EXPECT_EQ(row.texts[5], "1:01.001");
+        } else {
+            EXPECT_EQ(row.texts, std::vector<std::string>(6, "CRC error")) << name;
+        }
+    }
+    EXPECT_EQ(names, (std::set<std::string>{"st1_ks_vq3.rec", "arena_pr_cpm_3.REC", "broken_ks_vq3.rec", "folder.rec"}));
+    for (int i = 0; i < m_table.GetRowCount(); ++i)
+        EXPECT_EQ(m_table.rows()[static_cast<std::size_t>(i)].fileIndex, i);
+}
+
+TEST_F(RecordCatalogueTest, RowLimit)
+{
+    struct Case {
+        int files;
+        int rows;
+        int messages;
+    };
+    for (const Case& c : {Case{1024, 1024, 0}, Case{1025, 1025, 1}, Case{1030, 1025, 1}}) {
+        fs::remove_all(Records());
+        fs::create_directories(Records());
+        g_recordFileNames.fill(std::string());
+        m_limitMessages = 0;
+        WriteMany(c.files, "m");
+        Scan();
+        EXPECT_EQ(m_table.GetRowCount(), c.rows) << c.files;
+        EXPECT_EQ(m_limitMessages, c.messages) << c.files;
+        const auto& rows = m_table.rows();
+        for (std::size_t i = 0; i < std::min<std::size_t>(rows.size(), kMaxRecordFiles); ++i)
+            EXPECT_EQ(g_recordFileNames[i], rows[i].texts[0] + "_ks_vq3.rec") << c.files;
+        EXPECT_EQ(rows.back().fileIndex, c.rows - 1);
+    }
+    EXPECT_FALSE(RecordCatalogue::FileNameOf(kMaxRecordFiles).has_value());
+    EXPECT_FALSE(RecordCatalogue::FileNameOf(-1).has_value());
+}
+
+TEST_F(RecordCatalogueTest, SecondScanWithFewerFilesShowsOnlyTheNewRows)
+{
+    WriteMany(5, "first");
+    Scan();
+    ASSERT_EQ(m_table.GetRowCount(), 5);
+    fs::remove_all(Records());
+    fs::create_directories(Records());
+    WriteMany(2, "second");
+    Scan();
+    ASSERT_EQ(m_table.GetRowCount(), 2);
+    for (const auto& row : m_table.rows()) {
+        EXPECT_EQ(row.texts[0].rfind("second", 0), 0u);
+        EXPECT_EQ(g_recordFileNames[static_cast<std::size_t>(row.fileIndex)], row.texts[0] + "_ks_vq3.rec");
+    }
+}
+
+TEST(FileSearch, WildcardMatchesCaseInsensitively)
+{
+    struct Case {
+        const char* name;
+        const char* pattern;
+        bool matches;
+    };
+    for (const Case& c : {Case{"a.rec", "*.rec", true}, Case{"A.REC", "*.rec", true}, Case{".rec", "*.rec", true},
+                          Case{"a.rec.bak", "*.rec", false}, Case{"a.re", "*.rec", false},
+                          Case{"a.recx", "*.rec", false}, Case{"x.rec.rec", "*.rec", true},
+                          Case{"\xC9.rec", "*.rec", true}, Case{"\xC9", "\xE9", false}, Case{"ab", "a?", true}}) {
+        EXPECT_EQ(FileSearch::MatchesWildcard(c.name, c.pattern), c.matches) << c.name << " / " << c.pattern;
+    }
+}
+
+}  // namespace
