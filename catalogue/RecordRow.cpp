@@ -1,0 +1,48 @@
+#include "catalogue/RecordRow.h"
+
+#include "catalogue/RecordTitle.h"
+
+#include <ostream>
+
+std::vector<std::string> RecordRow::ColumnTexts() const
+{
+    return {mapName, physics, gameType, mode, route, timeText};
+}
+
+bool operator==(const RecordRow& a, const RecordRow& b)
+{
+    return a.mapName == b.mapName && a.physics == b.physics && a.gameType == b.gameType && a.mode == b.mode &&
+           a.route == b.route && a.timeText == b.timeText && a.fileName == b.fileName;
+}
+
+bool operator!=(const RecordRow& a, const RecordRow& b) { return !(a == b); }
+
+void PrintTo(const RecordRow& row, std::ostream* os)
+{
+    *os << "{map \"" << row.mapName << "\", physics \"" << row.physics << "\", type \"" << row.gameType
+        << "\", mode \"" << row.mode << "\", route \"" << row.route << "\", time \"" << row.timeText << "\", file \""
+        << row.fileName << "\"}";
+}
+
+RecordRow BuildRecordRow(std::string_view title, std::string_view fileName, std::string_view decoderText)
+{
+    const std::string crc(kCrcErrorText);
+    RecordRow row{crc, crc, crc, crc, crc, crc, std::string(fileName)};
+    if (decoderText == kCrcErrorText)
+        return row;
+
+    ParsedTitle parsed = ParseRecordTitle(title);
+    row.mapName = std::move(parsed.mapName);
+    row.physics = std::move(parsed.physics);
+    row.gameType = std::move(parsed.gameType);
+    row.mode = ModeNameFromToken(parsed.modeToken);
+    row.route = std::move(parsed.route);
+    row.timeText = std::string(decoderText);
+    return row;
+}
+
+std::string RecordTitleOf(std::string_view fileName)
+{
+    // "." is never the second byte of a double-byte character, so a plain search is multibyte-safe.
+    return std::string(fileName.substr(0, fileName.rfind('.')));
+}

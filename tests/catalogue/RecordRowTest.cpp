@@ -1,0 +1,147 @@
+#include "catalogue/RecordRow.h"
+#include "catalogue/RecordTitle.h"
+
+#include "CatalogueTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string kTime = "1:23.456";
+
+struct TitleCase {
+    std::string title;
+    std::string mapName;
+    std::string physics;
+    std::string gameType;
+    std::string mode;
+    std::string route;
+};
+
+RecordRow ExpectedRow(const TitleCase& c)
+{
+    return RecordRow{c.mapName, c.physics, c.gameType, c.mode, c.route, kTime, c.title + ".rec"};
+}
+
+TEST(RecordRow, TitlesOfReadableFilesGiveTheirColumns)
+{
+    const std::string long248(248, 'a');
+    const std::string long249(249, 'a');
+    const std::vector<TitleCase> cases = {
+        // Well-formed names and the documented oddities.
+        {"st1_ks_vq3", "st1", "vq3", "Kestro", "None", "None"},
+        {"my_map_ks_cpm", "my_map", "cpm", "Kestro", "None", "None"},
+        {"st1.beta_ks_vq3", "st1.beta", "vq3", "Kestro", "None", "None"},
+        {"q3dm17_mks_vq3", "q3dm17", "vq3", "Kestro MP", "None", "None"},
+        {"map_pr_vq3", "map", "vq3", "Kestro MP", "None", "None"},
+        {"map__vq3", "map", "vq3", "Kestro MP", "None", "None"},
+        {"_ks_vq3", "", "vq3", "Kestro", "None", "None"},
+        {"arena_pr_cpm_3", "arena", "cpm", "Pennantrun", "3-No weapons/Map objects", "None"},
+        {"arena_mpr_vq3_0", "arena", "vq3", "Pennantrun MP", "0-Custom settings", "None"},
+        {"canyon_loop_sp_vq3_5", "canyon", "vq3", "Stuntplay", "5-Swinging hook", "loop"},
+        {"canyon_loop_msp_cpm_7", "canyon", "cpm", "Stuntplay MP", "7-Original Quake3", "loop"},
+        {"a_b_c_sp_vq3_2", "a_b", "vq3", "Stuntplay", "2-Weapons/Map objects", "c"},
+        {"map_pr_vq3_x", "map", "vq3", "Pennantrun", "0-Custom settings", "None"},
+        {"map_pr_vq3_8", "map", "vq3", "Pennantrun", "8", "None"},
+        {"map_pr_cpm_", "map", "cpm", "Pennantrun", "0-Custom settings", "None"},
+        {"map_pr_ab_3", "map", "ab", "Pennantrun", "3-No weapons/Map objects", "None"},
+        {"_pr_vq3_1", "", "vq3", "Pennantrun", "1-No weapons/No map objects", "None"},
+        // A long mode token shifts its tail into the physics token and the game-type code.
+        {"map_pr_vq3_12", "map", "vq32", "pr2", "12", "None"},
+        {"map_pr_vq3_None", "map", "vq3one", "prone", "None", "None"},
+        // Mode-form codes outside the table.
+        {"map_ks_vq3_2", "map", "vq3", "ks", "2-Weapons/Map objects", "None"},
+        {"x_zz_vq3_1", "x", "vq3", "zz", "1-No weapons/No map objects", "None"},
+        // Too few underscores: a missing token is the whole rest, and taking it leaves nothing.
+        {"abc_vq3", "", "vq3", "Kestro MP", "None", "None"},
+        {"vq3", "", "vq3", "Kestro MP", "None", "None"},
+        {"canyon_sp_vq3_5", "", "vq3", "Stuntplay", "5-Swinging hook", "canyon"},
+        {"map_ks_VQ3", "", "ksQ3", "map3", "0-Custom settings", "None"},
+        {"a_b", "", "a", "", "0-Custom settings", "None"},
+        {"", "", "", "", "0-Custom settings", "None"},
+        // The working copy holds 255 bytes: one byte more cuts the physics code short.
+        {long248 + "_ks_vq3", long248, "vq3", "Kestro", "None", "None"},
+        {long249 + "_ks_vq3", "", "ksq", long249, "0-Custom settings", "None"},
+    };
+    for (const TitleCase& c : cases) {
+        SCOPED_TRACE("title \"" + c.title + "\"");
+        EXPECT_EQ(BuildRecordRow(c.title, c.title + ".rec", kTime), ExpectedRow(c));
+    }
+}
+
+TEST(RecordRow, CrcErrorFillsEveryColumnAndKeepsTheFileName)
+{
+    const std::string crc(kCrcErrorText);
+    const RecordRow row = BuildRecordRow("st1_ks_vq3", "st1_ks_vq3.rec", kCrcErrorText);
+    EXPECT_EQ(row, (RecordRow{crc, crc, crc, crc, crc, crc, "st1_ks_vq3.rec"}));
+}
+
+TEST(RecordRow, ColumnTextsAreInColumnOrderWithoutTheFileName)
+{
+    const RecordRow row{"map", "vq3", "Stuntplay", "5-Swinging hook", "loop", kTime, "f.rec"};
+    EXPECT_EQ(row.ColumnTexts(),
+              (std::vector<std::string>{"map", "vq3", "Stuntplay", "5-Swinging hook", "loop", kTime}));
+}
+
+TEST(RecordRow, TitleIsTheNameWithoutItsLastExtension)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"st1_ks_vq3.rec", "st1_ks_vq3"},
+        {"st1.beta_ks_vq3.rec", "st1.beta_ks_vq3"},
+        {"noextension", "noextension"},
+        {".rec", ""},
+    };
+    for (const auto& [name, title] : cases)
+        EXPECT_EQ(RecordTitleOf(name), title) << name;
+}
+
+TEST(ModeName, TokensAreReadAsAtoiReadsThem)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"None", "None"},
+        {"none", "0-Custom settings"},
+        {"", "0-Custom settings"},
+        {"x", "0-Custom settings"},
+        {"0", "0-Custom settings"},
+        {"4", "4-Weapons/No map objects"},
+        {"6", "6-Quake3 hook"},
+        {"7", "7-Original Quake3"},
+        {"8", "8"},
+        {"-1", "-1"},
+        {"-0", "0-Custom settings"},
+        {"+3", "3-No weapons/Map objects"},
+        {" \t3", "3-No weapons/Map objects"},
+        {"3abc", "3-No weapons/Map objects"},
+        {"007", "7-Original Quake3"},
+        {"99999999999999999999999", "99999999999999999999999"},
+    };
+    for (const auto& [token, mode] : cases)
+        EXPECT_EQ(ModeNameFromToken(token), mode) << "token \"" << token << "\"";
+}
+
+TEST(RecordTitle, TrailByteUnderscoreIsNotASeparatorInCodePage932)
+{
+    const ScopedCodePage sjis(CodePage::Kind::ShiftJis);
+
+    const ParsedTitle kept = ParseRecordTitle("\x83\x5F" "a_ks_vq3");
+    EXPECT_EQ(kept.mapName, "\x83\x5F" "a");
+    EXPECT_EQ(kept.gameType, "Kestro");
+
+    // The only byte 0x5F before "_vq3" belongs to the character 0x83 0x5F, so there is no code token.
+    const ParsedTitle swallowed = ParseRecordTitle("\x83_ks_vq3");
+    EXPECT_EQ(swallowed.mapName, "");
+    EXPECT_EQ(swallowed.gameType, "Kestro MP");
+}
+
+TEST(RecordTitle, SingleByteCodePageTakesEveryUnderscore)
+{
+    const ScopedCodePage singleByte(CodePage::Kind::SingleByte);
+    const ParsedTitle parsed = ParseRecordTitle("\x83_ks_vq3");
+    EXPECT_EQ(parsed.mapName, "\x83");
+    EXPECT_EQ(parsed.gameType, "Kestro");
+}
+
+}  // namespace
