@@ -1,0 +1,15 @@
+#pragma once
+// The column-width record kept in the profile: a signed 32-bit count n, then n signed 32-bit widths by
+// column index, all little-endian; 4 + 4n bytes, nothing else.
+
+#include <vector>
+
+using ByteRecord = std::vector<unsigned char>;
+
+// The record of these widths, item i at offset 4 + 4i.
+[[nodiscard]] ByteRecord EncodeColumnWidths(const std::vector<int>& widths);
+
+// The widths to apply to columns 0, 1, ... in that order. Nothing when the record is too short to hold a
+// count or its count differs from `columnCount`; a record that ends inside its widths gives only the widths that
+// are whole before its end; bytes behind the last width are ignored.
+[[nodiscard]] std::vector<int> DecodeColumnWidths(const ByteRecord& record, int columnCount);
