@@ -1,8 +1,8 @@
 #include "catalogue/PlayerName.h"
 
-#include "platform/CodePage.h"
-
 #include <cstdio>
+
+#include "platform/CodePage.h"
 
 namespace {
 
@@ -45,4 +45,7 @@ std::string ReadConfigText(const std::string& path)
     return text;
 }
 
-std::string GetPlayerNameFromFile(const std::string& path) { return ExtractPlayerName(ReadConfigText(path)); }
+std::string GetPlayerNameFromFile(const std::string& path)
+{
+    return ExtractPlayerName(ReadConfigText(path));
+}

@@ -1,9 +1,9 @@
 #include "catalogue/RecordFileDecoder.h"
 
+#include <cstdint>
+
 #include "catalogue/RecordRow.h"
 #include "catalogue/RecordTime.h"
-
-#include <cstdint>
 
 namespace {
 
@@ -20,20 +20,21 @@ std::int32_t WordAt(const RecordBuffer& buffer, std::size_t word)
 {
     const std::size_t offset = kWordsOffset + word * kWordSize;
     std::uint32_t value = 0;
-    for (std::size_t i = kWordSize; i-- > 0;)
-        value = (value << 8) | buffer[offset + i];
+    for (std::size_t i = kWordSize; i-- > 0;) value = (value << 8) | buffer[offset + i];
     return static_cast<std::int32_t>(value);
 }
 
 }  // namespace
 
-RecordFileDecoder::RecordFileDecoder(const RecordBuffer& buffer) { Decode(buffer); }
+RecordFileDecoder::RecordFileDecoder(const RecordBuffer& buffer)
+{
+    Decode(buffer);
+}
 
 void RecordFileDecoder::Decode(const RecordBuffer& buffer)
 {
     unsigned char sum = 0;
-    for (std::size_t i = kWordsOffset; i < kRecordBlockSize; ++i)
-        sum = static_cast<unsigned char>(sum + buffer[i]);
+    for (std::size_t i = kWordsOffset; i < kRecordBlockSize; ++i) sum = static_cast<unsigned char>(sum + buffer[i]);
 
     const std::int32_t index = WordAt(buffer, kIndexWord);
     // An index past word 8 would name a time outside the checked block, so it counts as damage.

@@ -1,8 +1,8 @@
 #include "catalogue/RecordRow.h"
 
-#include "catalogue/RecordTitle.h"
-
 #include <ostream>
+
+#include "catalogue/RecordTitle.h"
 
 std::vector<std::string> RecordRow::ColumnTexts() const
 {
@@ -15,13 +15,16 @@ bool operator==(const RecordRow& a, const RecordRow& b)
            a.route == b.route && a.timeText == b.timeText && a.fileName == b.fileName;
 }
 
-bool operator!=(const RecordRow& a, const RecordRow& b) { return !(a == b); }
+bool operator!=(const RecordRow& a, const RecordRow& b)
+{
+    return !(a == b);
+}
 
 void PrintTo(const RecordRow& row, std::ostream* os)
 {
-    *os << "{map \"" << row.mapName << "\", physics \"" << row.physics << "\", type \"" << row.gameType
-        << "\", mode \"" << row.mode << "\", route \"" << row.route << "\", time \"" << row.timeText << "\", file \""
-        << row.fileName << "\"}";
+    *os << "{map \"" << row.mapName << "\", physics \"" << row.physics << "\", type \"" << row.gameType << "\", mode \""
+        << row.mode << "\", route \"" << row.route << "\", time \"" << row.timeText << "\", file \"" << row.fileName
+        << "\"}";
 }
 
 RecordRow BuildRecordRow(std::string_view title, std::string_view fileName, std::string_view decoderText)

@@ -1,8 +1,8 @@
 #include "catalogue/RecordTitle.h"
 
-#include "platform/CodePage.h"
-
 #include <array>
+
+#include "platform/CodePage.h"
 
 namespace {
 
@@ -15,8 +15,14 @@ constexpr std::size_t kModeTokenCut = 2;
 constexpr std::size_t kPhysicsTokenCut = 4;
 
 constexpr std::array<std::string_view, 8> kModeNames = {
-    "0-Custom settings",     "1-No weapons/No map objects", "2-Weapons/Map objects", "3-No weapons/Map objects",
-    "4-Weapons/No map objects", "5-Swinging hook",           "6-Quake3 hook",         "7-Original Quake3",
+    "0-Custom settings",
+    "1-No weapons/No map objects",
+    "2-Weapons/Map objects",
+    "3-No weapons/Map objects",
+    "4-Weapons/No map objects",
+    "5-Swinging hook",
+    "6-Quake3 hook",
+    "7-Original Quake3",
 };
 
 // The title's working copy; every step stays inside it.
@@ -58,9 +64,15 @@ private:
     CodePage m_codePage;
 };
 
-bool IsPhysicsCode(std::string_view token) { return token == "vq3" || token == "cpm"; }
+bool IsPhysicsCode(std::string_view token)
+{
+    return token == "vq3" || token == "cpm";
+}
 
-bool IsCSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+bool IsCSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
 
 }  // namespace
 
@@ -106,8 +118,7 @@ std::string ModeNameFromToken(std::string_view token)
         return std::string(kNone);
 
     std::size_t pos = 0;
-    while (pos < token.size() && IsCSpace(token[pos]))
-        ++pos;
+    while (pos < token.size() && IsCSpace(token[pos])) ++pos;
     bool negative = false;
     if (pos < token.size() && (token[pos] == '+' || token[pos] == '-')) {
         negative = token[pos] == '-';

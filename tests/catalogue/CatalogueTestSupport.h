@@ -2,14 +2,14 @@
 // Helpers shared by the catalogue tests: a private temporary folder for real files, and a code page
 // that stays set for one test only.
 
-#include "platform/CodePage.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "platform/CodePage.h"
 
 class TempFolder {
 public:

@@ -1,11 +1,10 @@
-#include "catalogue/PlayerName.h"
-
-#include "CatalogueTestSupport.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "CatalogueTestSupport.h"
+#include "catalogue/PlayerName.h"
 
 namespace {
 
@@ -26,8 +25,7 @@ TEST(PlayerName, QuotedValueOnTheFirstKsNameLine)
         {"seta ks_name Player\nseta cg_fov \"110\"\n", ""},
         {"seta \"x\" ks_name \"Player\"\n", "Player"},
     };
-    for (const auto& [text, name] : cases)
-        EXPECT_EQ(ExtractPlayerName(text), name) << "config \"" << text << "\"";
+    for (const auto& [text, name] : cases) EXPECT_EQ(ExtractPlayerName(text), name) << "config \"" << text << "\"";
 }
 
 TEST(PlayerName, KeyInsideADoubleByteCharacterIsNotTheKeyInCodePage932)

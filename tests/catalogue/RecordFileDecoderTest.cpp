@@ -1,7 +1,3 @@
-#include "catalogue/RecordFileDecoder.h"
-#include "catalogue/RecordRow.h"
-#include "catalogue/RecordTime.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,6 +5,10 @@
 #include <limits>
 #include <string>
 #include <vector>
+
+#include "catalogue/RecordFileDecoder.h"
+#include "catalogue/RecordRow.h"
+#include "catalogue/RecordTime.h"
 
 namespace {
 
@@ -27,37 +27,26 @@ RecordBuffer ExampleBlock()
 
 void SetWord(RecordBuffer& buffer, std::size_t word, std::uint32_t value)
 {
-    for (std::size_t i = 0; i < 4; ++i)
-        buffer[4 + 4 * word + i] = static_cast<unsigned char>(value >> (8 * i));
+    for (std::size_t i = 0; i < 4; ++i) buffer[4 + 4 * word + i] = static_cast<unsigned char>(value >> (8 * i));
 }
 
 // Puts the right checksum back after a change to the words, so that only the change is tested.
 void Reseal(RecordBuffer& buffer)
 {
     unsigned sum = 0;
-    for (std::size_t i = 4; i < 40; ++i)
-        sum += buffer[i];
+    for (std::size_t i = 4; i < 40; ++i) sum += buffer[i];
     buffer[1] = static_cast<unsigned char>(sum);
 }
 
 TEST(RecordTime, FormatsMinutesSecondsAndMilliseconds)
 {
     const std::vector<std::pair<std::int32_t, std::string>> cases = {
-        {0, "0:00.000"},
-        {8, "0:00.008"},
-        {99, "0:00.099"},
-        {59999, "0:59.999"},
-        {60000, "1:00.000"},
-        {61001, "1:01.001"},
-        {83456, "1:23.456"},
-        {3600000, "60:00.000"},
-        {std::numeric_limits<std::int32_t>::max(), "35791:23.647"},
-        {-1, "-0:00.001"},
-        {-83456, "-1:23.456"},
-        {std::numeric_limits<std::int32_t>::min(), "-35791:23.648"},
+        {0, "0:00.000"},     {8, "0:00.008"},        {99, "0:00.099"},
+        {59999, "0:59.999"}, {60000, "1:00.000"},    {61001, "1:01.001"},
+        {83456, "1:23.456"}, {3600000, "60:00.000"}, {std::numeric_limits<std::int32_t>::max(), "35791:23.647"},
+        {-1, "-0:00.001"},   {-83456, "-1:23.456"},  {std::numeric_limits<std::int32_t>::min(), "-35791:23.648"},
     };
-    for (const auto& [ms, text] : cases)
-        EXPECT_EQ(FormatRecordTime(ms), text) << ms << " ms";
+    for (const auto& [ms, text] : cases) EXPECT_EQ(FormatRecordTime(ms), text) << ms << " ms";
 }
 
 TEST(RecordFileDecoder, BlockChecksAndTimeWord)
@@ -80,8 +69,7 @@ TEST(RecordFileDecoder, BlockChecksAndTimeWord)
          "1:23.456"},
         {"tail from 40 on set",
          [](RecordBuffer& b) {
-             for (std::size_t i = 40; i < b.size(); ++i)
-                 b[i] = 0xA5;
+             for (std::size_t i = 40; i < b.size(); ++i) b[i] = 0xA5;
          },
          "1:23.456"},
         {"index 8 names itself",

@@ -1,14 +1,13 @@
-#include "catalogue/RecordFileDecoder.h"
-#include "catalogue/RecordFileReader.h"
-#include "catalogue/RecordRow.h"
-
-#include "CatalogueTestSupport.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <string>
+
+#include "CatalogueTestSupport.h"
+#include "catalogue/RecordFileDecoder.h"
+#include "catalogue/RecordFileReader.h"
+#include "catalogue/RecordRow.h"
 
 namespace {
 

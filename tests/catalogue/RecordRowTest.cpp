@@ -1,12 +1,11 @@
-#include "catalogue/RecordRow.h"
-#include "catalogue/RecordTitle.h"
-
-#include "CatalogueTestSupport.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "CatalogueTestSupport.h"
+#include "catalogue/RecordRow.h"
+#include "catalogue/RecordTitle.h"
 
 namespace {
 
@@ -94,8 +93,7 @@ TEST(RecordRow, TitleIsTheNameWithoutItsLastExtension)
         {"noextension", "noextension"},
         {".rec", ""},
     };
-    for (const auto& [name, title] : cases)
-        EXPECT_EQ(RecordTitleOf(name), title) << name;
+    for (const auto& [name, title] : cases) EXPECT_EQ(RecordTitleOf(name), title) << name;
 }
 
 TEST(ModeName, TokensAreReadAsAtoiReadsThem)
@@ -118,16 +116,19 @@ TEST(ModeName, TokensAreReadAsAtoiReadsThem)
         {"007", "7-Original Quake3"},
         {"99999999999999999999999", "99999999999999999999999"},
     };
-    for (const auto& [token, mode] : cases)
-        EXPECT_EQ(ModeNameFromToken(token), mode) << "token \"" << token << "\"";
+    for (const auto& [token, mode] : cases) EXPECT_EQ(ModeNameFromToken(token), mode) << "token \"" << token << "\"";
 }
 
 TEST(RecordTitle, TrailByteUnderscoreIsNotASeparatorInCodePage932)
 {
     const ScopedCodePage sjis(CodePage::Kind::ShiftJis);
 
-    const ParsedTitle kept = ParseRecordTitle("\x83\x5F" "a_ks_vq3");
-    EXPECT_EQ(kept.mapName, "\x83\x5F" "a");
+    const ParsedTitle kept = ParseRecordTitle(
+        "\x83\x5F"
+        "a_ks_vq3");
+    EXPECT_EQ(kept.mapName,
+              "\x83\x5F"
+              "a");
     EXPECT_EQ(kept.gameType, "Kestro");
 
     // The only byte 0x5F before "_vq3" belongs to the character 0x83 0x5F, so there is no code token.
