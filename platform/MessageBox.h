@@ -1,0 +1,11 @@
+#pragma once
+// The program's message box: modal, captioned with the application's name, one icon and OK or OK and Cancel.
+
+#include <string>
+
+enum class MessageIcon { Error, Warning, Information, Question };
+enum class MessageButtons { Ok, OkCancel };
+
+// Shows `text` (8-bit) and waits; returns kIdOk or kIdCancel (Escape and the close box give kIdCancel when there
+// is a Cancel button, kIdOk otherwise).
+int AfxMessageBox(const std::string& text, MessageIcon icon, MessageButtons buttons = MessageButtons::Ok);

@@ -1,0 +1,29 @@
+#pragma once
+// The dialog templates of the program: size in dialog units, caption, frame and the controls in template order,
+// which is also their tab order.
+
+#include <vector>
+
+#include "res/ControlTemplate.h"
+
+// Frame styles of a dialog, or-ed together.
+inline constexpr unsigned kDialogSystemMenu = 0x1;    // system menu and close box in the caption
+inline constexpr unsigned kDialogSizingBorder = 0x2;  // the user can resize the window
+inline constexpr unsigned kDialogMinimizeBox = 0x4;
+inline constexpr unsigned kDialogMaximizeBox = 0x8;
+
+struct DialogTemplate {
+    int id;
+    int width;
+    int height;
+    const char* caption;
+    unsigned styles;
+    std::vector<ControlTemplate> controls;
+
+    [[nodiscard]] bool Has(unsigned style) const { return (styles & style) == style; }
+    // The control with this number, or nullptr.
+    [[nodiscard]] const ControlTemplate* FindControl(int controlId) const;
+};
+
+// The template with this resource number, or nullptr when there is none.
+[[nodiscard]] const DialogTemplate* FindDialogTemplate(int templateId);
