@@ -1,0 +1,56 @@
+#pragma once
+// The rows behind the sortable list: the texts the list shows, and per row the private ListRowData copy
+// that sorting and the commands read.
+
+#include <QAbstractTableModel>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "controls/ListRowData.h"
+
+class RecordListModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    explicit RecordListModel(QObject* parent = nullptr);
+
+    [[nodiscard]] int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    [[nodiscard]] int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
+    [[nodiscard]] QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    // Appends a left-aligned column; rows already present get an empty text in it.
+    void AppendColumn(const std::string& title);
+
+    // Appends a row of the given texts, one per column (missing ones empty, extra ones dropped), with a fresh
+    // private copy whose file index is 0; returns its index.
+    int AppendRow(const std::vector<std::string>& texts);
+    // False, and nothing changed, for a row that does not exist.
+    bool RemoveRow(int row);
+    void RemoveAllRows();
+
+    // The shown text; empty outside the table.
+    [[nodiscard]] std::string Text(int row, int column) const;
+    // The row's private copy, or null when the row does not exist or its copy has been freed.
+    [[nodiscard]] ListRowData* RowData(int row) const;
+    // Releases the row's private copy; a row without one is left alone.
+    void FreeRowData(int row);
+    // Every row's private copy (null where freed), in row order.
+    [[nodiscard]] std::vector<const ListRowData*> AllRowData() const;
+
+    // Moves the rows so that old row order[i] becomes row i; selection and current row follow their rows.
+    // An order that is not a permutation of the rows changes nothing.
+    void Reorder(const std::vector<int>& order);
+
+private:
+    struct Row {
+        std::vector<std::string> shown;
+        std::unique_ptr<ListRowData> data;
+    };
+
+    [[nodiscard]] bool HasRow(int row) const { return row >= 0 && static_cast<std::size_t>(row) < m_rows.size(); }
+
+    std::vector<std::string> m_titles;
+    std::vector<Row> m_rows;
+};
