@@ -43,9 +43,3 @@ RecordRow BuildRecordRow(std::string_view title, std::string_view fileName, std:
     row.timeText = std::string(decoderText);
     return row;
 }
-
-std::string RecordTitleOf(std::string_view fileName)
-{
-    // "." is never the second byte of a double-byte character, so a plain search is multibyte-safe.
-    return std::string(fileName.substr(0, fileName.rfind('.')));
-}

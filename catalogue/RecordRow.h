@@ -30,6 +30,3 @@ void PrintTo(const RecordRow& row, std::ostream* os);
 // Builds the row of one record file. A decoder text of "CRC error" fills all six columns with it and
 // leaves the title unread; otherwise the title gives the five descriptive texts. fileName is always kept.
 [[nodiscard]] RecordRow BuildRecordRow(std::string_view title, std::string_view fileName, std::string_view decoderText);
-
-// The name without its last extension: everything before the last "."; the whole name if it has none.
-[[nodiscard]] std::string RecordTitleOf(std::string_view fileName);

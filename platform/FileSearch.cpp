@@ -47,10 +47,10 @@ void FileSearch::Close()
 
 std::string FileSearch::GetFilePath() const { return m_folder + kSeparator + m_fileName; }
 
-std::string FileSearch::GetFileTitle() const
+std::string FileSearch::TitleOf(std::string_view fileName)
 {
-    const std::size_t dot = m_fileName.rfind('.');
-    return dot == std::string::npos ? m_fileName : m_fileName.substr(0, dot);
+    // "." is never the second byte of a double-byte character, so a plain search is multibyte-safe.
+    return std::string(fileName.substr(0, fileName.rfind('.')));
 }
 
 bool FileSearch::MatchesWildcard(std::string_view name, std::string_view pattern)

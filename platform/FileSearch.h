@@ -23,7 +23,10 @@ public:
     // Names of the current entry: with extension, the folder joined with the name, the name without its last extension.
     [[nodiscard]] const std::string& GetFileName() const { return m_fileName; }
     [[nodiscard]] std::string GetFilePath() const;
-    [[nodiscard]] std::string GetFileTitle() const;
+    [[nodiscard]] std::string GetFileTitle() const { return TitleOf(m_fileName); }
+
+    // The name without its last extension: everything before the last "."; the whole name if it has none.
+    [[nodiscard]] static std::string TitleOf(std::string_view fileName);
 
     // ASCII letters match either case; every other byte matches only itself.
     [[nodiscard]] static bool MatchesWildcard(std::string_view name, std::string_view pattern);

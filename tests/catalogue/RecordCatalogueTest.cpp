@@ -157,4 +157,16 @@ TEST(FileSearch, WildcardMatchesCaseInsensitively)
     }
 }
 
+TEST(FileSearch, TitleIsTheNameWithoutItsLastExtension)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"st1_ks_vq3.rec", "st1_ks_vq3"},
+        {"st1.beta_ks_vq3.rec", "st1.beta_ks_vq3"},
+        {"noextension", "noextension"},
+        {".rec", ""},
+    };
+    for (const auto& [name, title] : cases)
+        EXPECT_EQ(FileSearch::TitleOf(name), title) << name;
+}
+
 }  // namespace

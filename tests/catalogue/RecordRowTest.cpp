@@ -85,17 +85,6 @@ TEST(RecordRow, ColumnTextsAreInColumnOrderWithoutTheFileName)
               (std::vector<std::string>{"map", "vq3", "Stuntplay", "5-Swinging hook", "loop", kTime}));
 }
 
-TEST(RecordRow, TitleIsTheNameWithoutItsLastExtension)
-{
-    const std::vector<std::pair<std::string, std::string>> cases = {
-        {"st1_ks_vq3.rec", "st1_ks_vq3"},
-        {"st1.beta_ks_vq3.rec", "st1.beta_ks_vq3"},
-        {"noextension", "noextension"},
-        {".rec", ""},
-    };
-    for (const auto& [name, title] : cases) EXPECT_EQ(RecordTitleOf(name), title) << name;
-}
-
 TEST(ModeName, TokensAreReadAsAtoiReadsThem)
 {
     const std::vector<std::pair<std::string, std::string>> cases = {
