@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
 
 namespace {
+
+static_assert(std::char_traits<char>::length(DialogUnits::kAlphabet) == DialogUnits::kAlphabetLength);
 
 constexpr int kUnitsPerCharWidth = 4;
 constexpr int kUnitsPerCharHeight = 8;

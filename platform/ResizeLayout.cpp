@@ -29,9 +29,14 @@ bool ResizeLayout::Add(int controlId, const LayoutShares& shares, const LayoutRe
 
 bool ResizeLayout::Follow(int change, int share, int& value, long long& remainder, bool isSize) const
 {
-    const long long total = static_cast<long long>(change) * share + remainder;
-    if (share <= 0 || total == 0)
+    if (share <= 0)
         return false;
+    const long long total = static_cast<long long>(change) * share + remainder;
+    if (total == 0) {
+        // The change used up the carried remainder; keeping it would make the control drift.
+        remainder = 0;
+        return false;
+    }
     long long next = value + total / m_scale;
     remainder = total % m_scale;
     if (isSize && next < 0) {

@@ -52,7 +52,8 @@ public:
     [[nodiscard]] bool Add(int controlId, const LayoutShares& shares, const LayoutRect& rect, bool exists = true);
 
     // Follows a change of the client size; returns the controls of which at least one quantity was worked out,
-    // with their new rectangles, in registration order. Nothing changes when both changes are 0.
+    // with their new rectangles, in registration order. A quantity is worked out when its share is above 0 and
+    // the change times the share plus the carried remainder is not 0. Nothing changes when both changes are 0.
     [[nodiscard]] std::vector<Moved> Resize(int dx, int dy);
 
     [[nodiscard]] int scale() const { return m_scale; }
