@@ -1,65 +1,67 @@
 #include "controls/CollatedRowOrder.h"
 
+#include <QByteArrayView>
 #include <QCollator>
-#include <QCollatorSortKey>
-#include <optional>
-#include <unordered_map>
+#include <QStringDecoder>
+#include <QStringView>
 
 #include "controls/RowComparison.h"
 
 namespace {
 
-QString FromBytes(const std::string& text)
-{
-    return QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// Hands the comparison collation keys made once per text instead of collating the texts anew on every call.
-// The comparison passes the rows' own strings, so a text is found again by its address.
-class KeyedCollation {
+// The sort-column texts of all rows decoded once per sort into one buffer, so the collator compares views
+// and the sort makes no allocation per row.
+class RowCollation {
 public:
-    KeyedCollation(const std::vector<const ListRowData*>& rows, int column)
+    RowCollation(const std::vector<const ListRowData*>& rows, int column)
     {
         m_collator.setCaseSensitivity(Qt::CaseSensitive);
         m_collator.setNumericMode(false);
-        m_slots.reserve(rows.size());
+
+        std::vector<QByteArrayView> bytes;
+        bytes.reserve(rows.size());
+        qsizetype total = 0;
+        QStringDecoder decoder(QStringConverter::System);
         for (const ListRowData* row : rows) {
+            QByteArrayView text;
             if (row && column >= 0 && static_cast<std::size_t>(column) < row->texts.size())
-                m_slots.emplace(&row->texts[static_cast<std::size_t>(column)], m_slots.size());
+                text = QByteArrayView(row->texts[static_cast<std::size_t>(column)]);
+            bytes.push_back(text);
+            total += decoder.requiredSpace(text.size());
         }
-        m_keys.resize(m_slots.size());
+        m_buffer.resize(total);
+        m_spans.reserve(rows.size());
+        QChar* out = m_buffer.data();
+        for (const QByteArrayView& text : bytes) {
+            decoder.resetState();
+            QChar* end = decoder.appendToBuffer(out, text);
+            m_spans.push_back({out - m_buffer.constData(), end - out});
+            out = end;
+        }
     }
 
-    int operator()(const std::string& a, const std::string& b) const
-    {
-        const QCollatorSortKey* keyA = Key(a);
-        const QCollatorSortKey* keyB = Key(b);
-        if (keyA && keyB)
-            return keyA->compare(*keyB);
-        return m_collator.compare(FromBytes(a), FromBytes(b));
-    }
+    int operator()(std::size_t a, std::size_t b) const { return m_collator.compare(Text(a), Text(b)); }
 
 private:
-    const QCollatorSortKey* Key(const std::string& text) const
+    struct Span {
+        qsizetype offset;
+        qsizetype length;
+    };
+
+    QStringView Text(std::size_t row) const
     {
-        const auto slot = m_slots.find(&text);
-        if (slot == m_slots.end())
-            return nullptr;
-        std::optional<QCollatorSortKey>& key = m_keys[slot->second];
-        if (!key)
-            key.emplace(m_collator.sortKey(FromBytes(text)));
-        return &*key;
+        return QStringView(m_buffer.constData() + m_spans[row].offset, m_spans[row].length);
     }
 
     QCollator m_collator;
-    std::unordered_map<const std::string*, std::size_t> m_slots;
-    mutable std::vector<std::optional<QCollatorSortKey>> m_keys;
+    QString m_buffer;
+    std::vector<Span> m_spans;
 };
 
 }  // namespace
 
 std::vector<int> CollatedRowOrder(const std::vector<const ListRowData*>& rows, int column, bool ascending)
 {
-    const KeyedCollation collation(rows, column);
+    const RowCollation collation(rows, column);
     return SortedRowOrder(rows, column, ascending, std::cref(collation));
 }

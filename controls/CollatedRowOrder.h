@@ -6,7 +6,7 @@
 
 #include "controls/ListRowData.h"
 
-// The row indices in sorted order; a null row reads as a row of empty texts. Collation keys are made at
-// most once per row and only for rows that a text comparison meets.
+// The row indices in sorted order; a null row reads as a row of empty texts. Each text is decoded from the
+// system's 8-bit encoding once per sort.
 [[nodiscard]] std::vector<int> CollatedRowOrder(const std::vector<const ListRowData*>& rows, int column,
                                                 bool ascending);

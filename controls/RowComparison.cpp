@@ -1,6 +1,7 @@
 #include "controls/RowComparison.h"
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 
 #include "controls/Atoi.h"
@@ -32,12 +33,52 @@ const std::string& ColumnText(const ListRowData& row, int column)
     return row.texts[static_cast<std::size_t>(column)];
 }
 
+using DatePieces = std::array<int, 3>;
+
+// Year, month and day, in the order they decide.
+DatePieces ReadDatePieces(std::string_view text)
+{
+    return {DatePiece(text, kYearPos, kYearLength), DatePiece(text, kMonthPos, kDayMonthLength),
+            DatePiece(text, kDayPos, kDayMonthLength)};
+}
+
+int CompareDates(const DatePieces& a, const DatePieces& b)
+{
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const int result = Sign(a[i], b[i]);
+        if (result != 0)
+            return result;
+    }
+    return 0;
+}
+
+enum class TextKind { Number, Date, Text };
+
+TextKind KindOf(std::string_view text)
+{
+    if (IsAllDigits(text))
+        return TextKind::Number;
+    return IsDateText(text) ? TextKind::Date : TextKind::Text;
+}
+
+// What a row's text gives in each kind of comparison, on either side of it; the number and date are read
+// only when some row's text is of that kind.
+struct SortItem {
+    TextKind kind = TextKind::Text;
+    int number = 0;
+    DatePieces date{};
+};
+
 int CompareTexts(const std::string& a, const std::string& b, const TextCollation& collate)
 {
-    if (IsAllDigits(a))
+    switch (KindOf(a)) {
+    case TextKind::Number:
         return CompareNumberTexts(a, b);
-    if (IsDateText(a))
+    case TextKind::Date:
         return CompareDateTexts(a, b);
+    case TextKind::Text:
+        break;
+    }
     return collate(a, b);
 }
 
@@ -59,16 +100,7 @@ bool IsDateText(std::string_view text)
 
 int CompareNumberTexts(std::string_view a, std::string_view b) { return Sign(Atoi(a), Atoi(b)); }
 
-int CompareDateTexts(std::string_view a, std::string_view b)
-{
-    const std::size_t places[][2] = {{kYearPos, kYearLength}, {kMonthPos, kDayMonthLength}, {kDayPos, kDayMonthLength}};
-    for (const auto& place : places) {
-        const int result = Sign(DatePiece(a, place[0], place[1]), DatePiece(b, place[0], place[1]));
-        if (result != 0)
-            return result;
-    }
-    return 0;
-}
+int CompareDateTexts(std::string_view a, std::string_view b) { return CompareDates(ReadDatePieces(a), ReadDatePieces(b)); }
 
 int CompareRows(const ListRowData& a, const ListRowData& b, int column, bool ascending, const TextCollation& collate)
 {
@@ -78,18 +110,47 @@ int CompareRows(const ListRowData& a, const ListRowData& b, int column, bool asc
 }
 
 std::vector<int> SortedRowOrder(const std::vector<const ListRowData*>& rows, int column, bool ascending,
-                                const TextCollation& collate)
+                                const RowTextCollation& collate)
 {
     static const ListRowData kNoData;
+    auto text = [&](std::size_t row) -> const std::string& {
+        return ColumnText(rows[row] ? *rows[row] : kNoData, column);
+    };
+    std::vector<SortItem> items(rows.size());
+    bool anyNumber = false;
+    bool anyDate = false;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        items[row].kind = KindOf(text(row));
+        anyNumber = anyNumber || items[row].kind == TextKind::Number;
+        anyDate = anyDate || items[row].kind == TextKind::Date;
+    }
+    for (std::size_t row = 0; row < rows.size() && (anyNumber || anyDate); ++row) {
+        if (anyNumber)
+            items[row].number = Atoi(text(row));
+        if (anyDate)
+            items[row].date = ReadDatePieces(text(row));
+    }
+
+    auto compare = [&](std::size_t a, std::size_t b) {
+        const SortItem& first = items[a];
+        const SortItem& second = items[b];
+        switch (first.kind) {
+        case TextKind::Number:
+            return Sign(first.number, second.number);
+        case TextKind::Date:
+            return CompareDates(first.date, second.date);
+        case TextKind::Text:
+            break;
+        }
+        return collate(a, b);
+    };
     std::vector<int> order(rows.size());
     std::iota(order.begin(), order.end(), 0);
-    auto data = [&rows](int index) -> const ListRowData& {
-        const ListRowData* row = rows[static_cast<std::size_t>(index)];
-        return row ? *row : kNoData;
-    };
     // std::sort may run past the range when the comparison is inconsistent; the merge sort cannot.
     std::stable_sort(order.begin(), order.end(), [&](int x, int y) {
-        return CompareRows(data(x), data(y), column, ascending, collate) < 0;
+        const auto a = static_cast<std::size_t>(x);
+        const auto b = static_cast<std::size_t>(y);
+        return (ascending ? compare(a, b) : compare(b, a)) < 0;
     });
     return order;
 }

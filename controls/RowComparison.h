@@ -11,6 +11,9 @@
 
 // The platform's locale-aware text comparison; only the sign of the result counts.
 using TextCollation = std::function<int(const std::string& a, const std::string& b)>;
+// The same comparison of the sort-column texts of two rows, named by their indices in the rows being sorted,
+// so that a caller can prepare each row's text once per sort.
+using RowTextCollation = std::function<int(std::size_t rowA, std::size_t rowB)>;
 
 // True when every byte is an ASCII digit; the empty text counts as all digits.
 [[nodiscard]] bool IsAllDigits(std::string_view text);
@@ -27,7 +30,8 @@ using TextCollation = std::function<int(const std::string& a, const std::string&
 [[nodiscard]] int CompareRows(const ListRowData& a, const ListRowData& b, int column, bool ascending,
                               const TextCollation& collate);
 
-// The row indices in sorted order. A merge sort, so it finishes and keeps every row exactly once even when
-// the comparison is not a consistent order; rows that compare equal keep their order.
+// The row indices in the order CompareRows gives, each row's number and date pieces read once. A merge sort,
+// so it finishes and keeps every row exactly once even when the comparison is not a consistent order; rows
+// that compare equal keep their order. A null row reads as a row of empty texts.
 [[nodiscard]] std::vector<int> SortedRowOrder(const std::vector<const ListRowData*>& rows, int column,
-                                              bool ascending, const TextCollation& collate);
+                                              bool ascending, const RowTextCollation& collate);

@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <random>
+
+#include "controls/RowComparison.h"
+
+namespace {
+
+// Byte order stands in for the platform's collation; the tests only need a consistent text order.
+int ByteCollation(const std::string& a, const std::string& b) { return a.compare(b) < 0 ? -1 : (a == b ? 0 : 1); }
+
+int Sign(int value) { return value < 0 ? -1 : (value > 0 ? 1 : 0); }
+
+TEST(RowComparison, AllDigitsMeansAsciiDigitsOnly)
+{
+    const struct {
+        const char* text;
+        bool allDigits;
+    } cases[] = {{"", true},      {"0", true},    {"0123456789", true}, {"12a", false}, {" 1", false},
+                 {"-1", false},   {"1.5", false}, {"\xB2", false},      {"٣", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(IsAllDigits(c.text), c.allDigits) << '"' << c.text << '"';
+}
+
+TEST(RowComparison, DateTextIsExactlyDDSlashMMSlashYYYY)
+{
+    const struct {
+        const char* text;
+        bool date;
+    } cases[] = {{"05/03/2004", true},  {"99/99/9999", true},   {"5/03/2004", false},  {"05/03/20045", false},
+                 {"05-03-2004", false}, {"05/03/200a", false},  {"a5/03/2004", false}, {"05/0/32004", false},
+                 {"", false},           {"05/03/2004 ", false}, {"0\xB3/03/2004", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(IsDateText(c.text), c.date) << '"' << c.text << '"';
+}
+
+TEST(RowComparison, NumberTextsCompareByAtoiWhateverTheSecondHolds)
+{
+    const struct {
+        const char* a;
+        const char* b;
+        int result;
+    } cases[] = {{"9", "12", -1},   {"12", "9", 1},    {"", "3", -1},     {"5", "None", 1}, {"0", "None", 0},
+                 {"12", "12ab", 0}, {"100", "10", 1},  {"007", "7", 0},   {"1", "-4", 1},   {"", "", 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CompareNumberTexts(c.a, c.b), c.result) << c.a << " vs " << c.b;
+}
+
+TEST(RowComparison, DateTextsCompareByYearThenMonthThenDay)
+{
+    const struct {
+        const char* a;
+        const char* b;
+        int result;
+    } cases[] = {{"05/03/2004", "28/02/2004", 1},  {"28/02/2004", "05/03/2004", -1}, {"01/01/2005", "31/12/2004", 1},
+                 {"04/03/2004", "05/03/2004", -1}, {"05/03/2004", "05/03/2004", 0},  {"05/03/2004", "05/03", 1},
+                 {"05/03/2004", "", 1},            {"00/00/0000", "", 0},            {"05/03/2004", "xx/03/2004", 1},
+                 {"05/03/2004", "05/03/2004 and more", 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CompareDateTexts(c.a, c.b), c.result) << c.a << " vs " << c.b;
+}
+
+ListRowData Row(std::vector<std::string> texts, int fileIndex = 0) { return ListRowData{std::move(texts), fileIndex}; }
+
+struct CompareCase {
+    const char* a;
+    const char* b;
+    int ascending;  // sign of CompareRows(a, b) when ascending
+};
+
+void PrintTo(const CompareCase& c, std::ostream* os) { *os << '"' << c.a << "\" vs \"" << c.b << '"'; }
+
+class CompareRowsCases : public ::testing::TestWithParam<CompareCase> {};
+
+TEST_P(CompareRowsCases, KindChosenByTheFirstTextAndDirectionSwapsTheTexts)
+{
+    const ListRowData a = Row({"x", GetParam().a});
+    const ListRowData b = Row({"y", GetParam().b});
+    EXPECT_EQ(Sign(CompareRows(a, b, 1, true, ByteCollation)), GetParam().ascending);
+    // Descending compares (b, a): the kind then follows b's text, so it is not simply the negation.
+    EXPECT_EQ(Sign(CompareRows(a, b, 1, false, ByteCollation)),
+              Sign(CompareRows(b, a, 1, true, ByteCollation)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, CompareRowsCases,
+                         ::testing::Values(CompareCase{"9", "12", -1},                     // numbers
+                                           CompareCase{"", "3", -1},                       // empty is number 0
+                                           CompareCase{"0:59.999", "1:02.300", -1},        // text
+                                           CompareCase{"10:00.000", "9:59.999", -1},       // text, not duration
+                                           CompareCase{"1:02.300", "CRC error", -1},       // digits before letters
+                                           CompareCase{"28/02/2004", "05/03/2004", -1},    // date
+                                           CompareCase{"5", "None", 1},                    // number kind by a
+                                           CompareCase{"None", "5", 1}));                  // text kind by a
+
+TEST(RowComparison, CollationDecidesTextsAndOnlyItsSignCounts)
+{
+    int calls = 0;
+    const TextCollation reversed = [&calls](const std::string& a, const std::string& b) {
+        ++calls;
+        return -1000 * ByteCollation(a, b);
+    };
+    const ListRowData a = Row({"alpha"});
+    const ListRowData b = Row({"beta"});
+    EXPECT_GT(CompareRows(a, b, 0, true, reversed), 0);
+    EXPECT_LT(CompareRows(a, b, 0, false, reversed), 0);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(CompareRows(Row({"12"}), b, 0, true, reversed), 1);
+    EXPECT_EQ(calls, 2) << "a number text must not reach the collation";
+}
+
+TEST(RowComparison, MissingColumnReadsAsEmptyText)
+{
+    EXPECT_EQ(CompareRows(Row({"a"}), Row({"b", "7"}), 1, true, ByteCollation), -1);
+    EXPECT_EQ(CompareRows(Row({"a"}), Row({"b"}), -1, true, ByteCollation), 0);
+}
+
+std::vector<const ListRowData*> Pointers(const std::vector<ListRowData>& rows)
+{
+    std::vector<const ListRowData*> pointers;
+    for (const ListRowData& row : rows)
+        pointers.push_back(&row);
+    return pointers;
+}
+
+RowTextCollation ByIndex(const std::vector<ListRowData>& rows, int column)
+{
+    return [&rows, column](std::size_t a, std::size_t b) {
+        return ByteCollation(rows[a].texts[static_cast<std::size_t>(column)],
+                             rows[b].texts[static_cast<std::size_t>(column)]);
+    };
+}
+
+std::vector<std::string> ColumnInOrder(const std::vector<ListRowData>& rows, const std::vector<int>& order)
+{
+    std::vector<std::string> texts;
+    for (int index : order)
+        texts.push_back(rows[static_cast<std::size_t>(index)].texts[0]);
+    return texts;
+}
+
+TEST(SortedRowOrder, SortsEachKindBothWays)
+{
+    const struct {
+        std::vector<std::string> column;
+        std::vector<std::string> ascending;
+    } cases[] = {
+        {{"100", "9", "10", ""}, {"", "9", "10", "100"}},
+        {{"9:59.999", "10:00.000", "0:59.999"}, {"0:59.999", "10:00.000", "9:59.999"}},
+        {{"05/03/2004", "28/02/2004", "01/01/2003"}, {"01/01/2003", "28/02/2004", "05/03/2004"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<ListRowData> rows;
+        for (const std::string& text : c.column)
+            rows.push_back(Row({text}));
+        EXPECT_EQ(ColumnInOrder(rows, SortedRowOrder(Pointers(rows), 0, true, ByIndex(rows, 0))), c.ascending);
+        std::vector<std::string> descending(c.ascending.rbegin(), c.ascending.rend());
+        EXPECT_EQ(ColumnInOrder(rows, SortedRowOrder(Pointers(rows), 0, false, ByIndex(rows, 0))), descending);
+    }
+}
+
+TEST(SortedRowOrder, EqualRowsKeepTheirOrder)
+{
+    const std::vector<ListRowData> rows = {Row({"b"}, 0), Row({"a"}, 1), Row({"b"}, 2), Row({"a"}, 3)};
+    EXPECT_EQ(SortedRowOrder(Pointers(rows), 0, true, ByIndex(rows, 0)), (std::vector<int>{1, 3, 0, 2}));
+    EXPECT_EQ(SortedRowOrder(Pointers(rows), 0, false, ByIndex(rows, 0)), (std::vector<int>{0, 2, 1, 3}));
+}
+
+TEST(SortedRowOrder, NullRowsAndShortRowsReadAsEmpty)
+{
+    const ListRowData five = Row({"x", "5"});
+    const ListRowData shortRow = Row({"y"});
+    const std::vector<const ListRowData*> rows = {&five, nullptr, &shortRow};
+    const RowTextCollation never = [](std::size_t, std::size_t) -> int {
+        ADD_FAILURE() << "number texts must not be collated";
+        return 0;
+    };
+    EXPECT_EQ(SortedRowOrder(rows, 1, true, never), (std::vector<int>{1, 2, 0}));
+}
+
+// Every pair decided exactly as CompareRows decides it, so the prepared sort and the plain one agree.
+TEST(SortedRowOrder, AgreesWithCompareRowsOnMixedKinds)
+{
+    const char* const texts[] = {"None", "5", "", "12ab", "05/03/2004", "28/02/2004", "abc", "3", "1:02.300", "0"};
+    std::mt19937 random(7);
+    std::vector<ListRowData> rows;
+    for (int i = 0; i < 300; ++i)
+        rows.push_back(Row({texts[random() % std::size(texts)]}, i));
+    for (bool ascending : {true, false}) {
+        std::vector<int> expected(rows.size());
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            expected[i] = static_cast<int>(i);
+        std::stable_sort(expected.begin(), expected.end(), [&](int x, int y) {
+            return CompareRows(rows[static_cast<std::size_t>(x)], rows[static_cast<std::size_t>(y)], 0, ascending,
+                               ByteCollation) < 0;
+        });
+        EXPECT_EQ(SortedRowOrder(Pointers(rows), 0, ascending, ByIndex(rows, 0)), expected);
+    }
+}
+
+// "None" and digit texts compare differently by which comes first; the sort must still finish inside the
+// rows and keep each exactly once. The rows live apart on the heap so that a sanitizer sees any stray read.
+TEST(SortedRowOrder, InconsistentColumnOf1025RowsKeepsEveryRowOnce)
+{
+    constexpr int kRows = 1025;
+    std::mt19937 random(1025);
+    std::vector<std::unique_ptr<ListRowData>> owned;
+    std::vector<const ListRowData*> rows;
+    for (int i = 0; i < kRows; ++i) {
+        const std::string text = random() % 2 ? "None" : std::to_string(random() % 50);
+        owned.push_back(std::make_unique<ListRowData>(Row({text}, i)));
+        rows.push_back(owned.back().get());
+    }
+    const RowTextCollation collate = [&rows](std::size_t a, std::size_t b) {
+        return ByteCollation(rows.at(a)->texts[0], rows.at(b)->texts[0]);
+    };
+    for (bool ascending : {true, false}) {
+        std::vector<int> order = SortedRowOrder(rows, 0, ascending, collate);
+        ASSERT_EQ(order.size(), static_cast<std::size_t>(kRows));
+        std::sort(order.begin(), order.end());
+        for (int i = 0; i < kRows; ++i)
+            ASSERT_EQ(order[static_cast<std::size_t>(i)], i);
+    }
+}
+
+}  // namespace
