@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <array>
-#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -12,6 +11,7 @@
 #include "bench/BenchRatio.h"
 #include "catalogue/RecordCatalogue.h"
 #include "catalogue/RecordRowList.h"
+#include "tests/support/ModFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -20,20 +20,6 @@ namespace {
 constexpr int kFiles = 1024;
 constexpr double kRatioLimit = 1.5;
 fs::path g_modFolder;
-
-std::string RecordBlock(std::int32_t ms)
-{
-    std::string block(40, '\0');
-    block[0] = 2;
-    const auto value = static_cast<std::uint32_t>(ms);
-    for (int i = 0; i < 4; ++i)
-        block[4 + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
-    unsigned sum = 0;
-    for (int i = 4; i < 40; ++i)
-        sum += static_cast<unsigned char>(block[i]);
-    block[1] = static_cast<char>(sum & 0xFF);
-    return block;
-}
 
 // Names of every form: short, Pennantrun and Stuntplay, both physics.
 std::string RecordName(int i)
@@ -58,7 +44,7 @@ void MakeModFolder()
     const fs::path records = g_modFolder / "system" / "records";
     fs::create_directories(records);
     for (int i = 0; i < kFiles; ++i)
-        std::ofstream(records / RecordName(i), std::ios::binary) << RecordBlock(i * 997) << std::string(60, 'x');
+        std::ofstream(records / RecordName(i), std::ios::binary) << testing_support::RecordBlock(i * 997) << std::string(60, 'x');
 }
 
 void BM_Floor_ListAndRead(benchmark::State& state)

@@ -3,60 +3,25 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "catalogue/RecordRowList.h"
 #include "platform/FileSearch.h"
+#include "support/ModFolder.h"
 
 namespace fs = std::filesystem;
+using testing_support::RecordBlock;
 
 namespace {
 
-// A valid block: kind 2, checksum, time in word 0, index word 0.
-std::string RecordBlock(std::int32_t ms)
-{
-    std::string block(40, '\0');
-    block[0] = 2;
-    const auto value = static_cast<std::uint32_t>(ms);
-    for (int i = 0; i < 4; ++i)
-        block[4 + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
-    unsigned sum = 0;
-    for (int i = 4; i < 40; ++i)
-        sum += static_cast<unsigned char>(block[i]);
-    block[1] = static_cast<char>(sum & 0xFF);
-    return block;
-}
-
 class RecordCatalogueTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        m_mod = fs::temp_directory_path() /
-                ("zentrik-scan-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_mod);
-        fs::create_directories(Records());
-    }
-    void TearDown() override { fs::remove_all(m_mod); }
+    void Scan() { m_catalogue.ScanRecords(m_mod.path()); }
 
-    fs::path Records() const { return m_mod / "system" / "records"; }
-    void Write(const std::string& name, const std::string& bytes) const
-    {
-        std::ofstream(Records() / name, std::ios::binary) << bytes;
-    }
-    void WriteMany(int count, const std::string& prefix) const
-    {
-        for (int i = 0; i < count; ++i)
-            Write(prefix + std::to_string(i) + "_ks_vq3.rec", RecordBlock(i));
-    }
-    void Scan() { m_catalogue.ScanRecords(m_mod.string()); }
-
-    fs::path m_mod;
+    testing_support::ModFolder m_mod;
     RecordRowList m_table;
     int m_limitMessages = 0;
     RecordCatalogue m_catalogue{m_table, [this] { ++m_limitMessages; }};
@@ -66,7 +31,7 @@ TEST_F(RecordCatalogueTest, MissingOrEmptyFolderGivesNoRowsAndNoMessage)
 {
     Scan();
     EXPECT_EQ(m_table.GetRowCount(), 0);
-    fs::remove_all(m_mod / "system");
+    fs::remove_all(fs::path(m_mod.path()) / "system");
     Scan();
     EXPECT_EQ(m_table.GetRowCount(), 0);
     EXPECT_EQ(m_limitMessages, 0);
@@ -74,12 +39,12 @@ TEST_F(RecordCatalogueTest, MissingOrEmptyFolderGivesNoRowsAndNoMessage)
 
 TEST_F(RecordCatalogueTest, EveryRowLeadsToItsOwnFile)
 {
-    Write("st1_ks_vq3.rec", RecordBlock(83456));
-    Write("arena_pr_cpm_3.REC", RecordBlock(61001));
-    Write("broken_ks_vq3.rec", std::string("\x01\x00", 2));
-    Write("notes.txt", RecordBlock(1));
-    Write("old.rec.bak", RecordBlock(1));
-    fs::create_directory(Records() / "folder.rec");
+    m_mod.Write("st1_ks_vq3.rec", RecordBlock(83456));
+    m_mod.Write("arena_pr_cpm_3.REC", RecordBlock(61001));
+    m_mod.Write("broken_ks_vq3.rec", std::string("\x01\x00", 2));
+    m_mod.Write("notes.txt", RecordBlock(1));
+    m_mod.Write("old.rec.bak", RecordBlock(1));
+    fs::create_directory(m_mod.Records() / "folder.rec");
     Scan();
 
     ASSERT_EQ(m_table.GetRowCount(), 4);
@@ -109,11 +74,10 @@ TEST_F(RecordCatalogueTest, RowLimit)
         int messages;
     };
     for (const Case& c : {Case{1024, 1024, 0}, Case{1025, 1025, 1}, Case{1030, 1025, 1}}) {
-        fs::remove_all(Records());
-        fs::create_directories(Records());
+        m_mod.ClearRecords();
         g_recordFileNames.fill(std::string());
         m_limitMessages = 0;
-        WriteMany(c.files, "m");
+        m_mod.WriteMany(c.files, "m");
         Scan();
         EXPECT_EQ(m_table.GetRowCount(), c.rows) << c.files;
         EXPECT_EQ(m_limitMessages, c.messages) << c.files;
@@ -128,12 +92,11 @@ TEST_F(RecordCatalogueTest, RowLimit)
 
 TEST_F(RecordCatalogueTest, SecondScanWithFewerFilesShowsOnlyTheNewRows)
 {
-    WriteMany(5, "first");
+    m_mod.WriteMany(5, "first");
     Scan();
     ASSERT_EQ(m_table.GetRowCount(), 5);
-    fs::remove_all(Records());
-    fs::create_directories(Records());
-    WriteMany(2, "second");
+    m_mod.ClearRecords();
+    m_mod.WriteMany(2, "second");
     Scan();
     ASSERT_EQ(m_table.GetRowCount(), 2);
     for (const auto& row : m_table.rows()) {

@@ -1,0 +1,36 @@
+#include "app/CRecordListApp.h"
+
+#include "platform/Profile.h"
+#include "res/Resource.h"
+#include "ui/CRecordListDlg.h"
+#include "ui/CSetKSPath.h"
+#include "ui/KestroPathSetting.h"
+
+bool CRecordListApp::InitInstance()
+{
+    std::string path = Profile::GetString(kConfigSection, kKestroPathEntry);
+    if (path.empty() && !PromptForPath(path))
+        m_bShowMainDialog = false;
+
+    if (m_bShowMainDialog) {
+        CRecordListDlg dialog;
+        m_pMainWnd = &dialog;
+        dialog.m_strPath = path;
+        // Shortcuts belong to the main window only, so none works during the first-start prompt.
+        dialog.InstallAccelerators(kAcceleratorsMain);
+        dialog.DoModal();
+        m_pMainWnd = nullptr;
+    }
+    return false;
+}
+
+bool CRecordListApp::PromptForPath(std::string& path)
+{
+    CSetKSPath dialog;
+    dialog.m_strPath = path;
+    if (dialog.DoModal() != kIdOk)
+        return false;
+    path = dialog.m_strPath;
+    Profile::WriteString(kConfigSection, kKestroPathEntry, path);
+    return true;
+}

@@ -1,0 +1,129 @@
+// Start-up end to end: the real application object, prompt and main window, answered by the test.
+#include "app/CRecordListApp.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "platform/Profile.h"
+#include "res/Resource.h"
+#include "support/ModalAnswer.h"
+#include "support/ModFolder.h"
+#include "support/ProfileReset.h"
+#include "ui/CRecordListDlg.h"
+#include "ui/CSetKSPath.h"
+#include "ui/KestroPathSetting.h"
+
+namespace {
+
+using testing_support::ModFolder;
+
+// What the test saw of the two windows while start-up ran.
+struct Seen {
+    bool prompt = false;
+    bool mainDuringPrompt = false;
+    bool main = false;
+    int rows = -1;
+    std::string storedWhileMainRan;
+    bool quitByShortcut = false;
+};
+
+class RecordListAppTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testing_support::ResetProfile();
+        m_mod.WriteMany(3, "map");
+    }
+
+    // Confirms `folder` in the prompt, or cancels it when `folder` is null.
+    void AnswerPrompt(const std::string* folder)
+    {
+        ModalAnswer::WhenShown<CSetKSPath>([this, folder](CSetKSPath* prompt) {
+            m_seen.prompt = true;
+            m_seen.mainDuringPrompt = m_app.mainWindow() != nullptr;
+            if (folder == nullptr) {
+                qobject_cast<QPushButton*>(prompt->Control(kIdCancel))->click();
+                return;
+            }
+            qobject_cast<QLineEdit*>(prompt->Control(kIdPathEdit))->setText(QString::fromLocal8Bit(*folder));
+            qobject_cast<QPushButton*>(prompt->Control(kIdSet))->click();
+        });
+    }
+
+    // Looks at the main window, then ends it with Ctrl+W.
+    void QuitMainWindow()
+    {
+        ModalAnswer::WhenShown<CRecordListDlg>([this](CRecordListDlg* dialog) {
+            m_seen.main = true;
+            m_seen.rows = dialog->m_listRecords.GetRowCount();
+            m_seen.storedWhileMainRan = Profile::GetString(kConfigSection, kKestroPathEntry);
+            QApplication::setActiveWindow(dialog);
+            QTest::keyClick(dialog, Qt::Key_W, Qt::ControlModifier);
+            m_seen.quitByShortcut = !dialog->isVisible();
+            if (dialog->isVisible())
+                qobject_cast<QPushButton*>(dialog->Control(kIdQuit))->click();
+        });
+    }
+
+    ModFolder m_mod;
+    CRecordListApp m_app;
+    Seen m_seen;
+};
+
+TEST_F(RecordListAppTest, FirstStartAsksForTheFolderStoresItAndShowsItsRecords)
+{
+    const std::string folder = m_mod.path();
+    AnswerPrompt(&folder);
+    QuitMainWindow();
+
+    EXPECT_FALSE(m_app.InitInstance());
+
+    EXPECT_TRUE(m_seen.prompt);
+    EXPECT_FALSE(m_seen.mainDuringPrompt);
+    EXPECT_TRUE(m_seen.main);
+    EXPECT_EQ(m_seen.rows, 3);
+    EXPECT_EQ(m_seen.storedWhileMainRan, folder);
+}
+
+TEST_F(RecordListAppTest, CancelledPromptWritesNothingAndShowsNoMainWindow)
+{
+    AnswerPrompt(nullptr);
+    QuitMainWindow();
+
+    EXPECT_FALSE(m_app.InitInstance());
+
+    EXPECT_TRUE(m_seen.prompt);
+    EXPECT_FALSE(m_seen.main);
+    EXPECT_FALSE(m_app.m_bShowMainDialog);
+    EXPECT_FALSE(testing_support::ProgramSettings().contains("Config/KestroPath"));
+}
+
+TEST_F(RecordListAppTest, StoredEmptyFolderPromptsAgain)
+{
+    Profile::WriteString(kConfigSection, kKestroPathEntry, "");
+    AnswerPrompt(nullptr);
+    QuitMainWindow();
+
+    m_app.InitInstance();
+
+    EXPECT_TRUE(m_seen.prompt);
+    EXPECT_FALSE(m_seen.main);
+}
+
+TEST_F(RecordListAppTest, StoredFolderOpensStraightOnIt)
+{
+    Profile::WriteString(kConfigSection, kKestroPathEntry, m_mod.path());
+    AnswerPrompt(nullptr);
+    QuitMainWindow();
+
+    m_app.InitInstance();
+
+    EXPECT_FALSE(m_seen.prompt);
+    EXPECT_TRUE(m_seen.main);
+    EXPECT_EQ(m_seen.rows, 3);
+    EXPECT_TRUE(m_seen.quitByShortcut);
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+#include "ui/CRecordListDlg.h"
+
+#include <QContextMenuEvent>
+#include <QPainter>
+
+#include "platform/MessageBox.h"
+#include "platform/Profile.h"
+#include "res/Resource.h"
+#include "res/StringTable.h"
+#include "ui/AppIcon.h"
+#include "ui/CSetKSPath.h"
+#include "ui/KestroPathSetting.h"
+
+namespace {
+
+constexpr int kLayoutScale = 100;
+constexpr int kIconSize = 32;
+const QColor kBandRightColour(50, 0, 250);
+
+}  // namespace
+
+CRecordListDlg::CRecordListDlg(QWidget* parent)
+    : TemplateDialog(kDialogMain, parent),
+      m_listRecords(kIdRecordList),
+      m_hAppIcon(AppIcon()),
+      m_catalogue(m_listRecords, [] { AfxMessageBox(kTooManyRecordsMessage, MessageIcon::Error); })
+{
+    SetCommandHandler(kIdQuit, [this] { OnQuit(); });
+    SetCommandHandler(kIdSetPath, [this] { OnSetPath(); });
+}
+
+CRecordListDlg::~CRecordListDlg() = default;
+
+QWidget* CRecordListDlg::CreateCustomControl(const ControlTemplate& control)
+{
+    return control.id == kIdRecordList ? &m_listRecords : nullptr;
+}
+
+bool CRecordListDlg::DoDataExchange(bool saveAndValidate)
+{
+    ExchangeText(saveAndValidate, kIdPathText, m_strPath);
+    return true;
+}
+
+bool CRecordListDlg::OnInitDialog()
+{
+    TemplateDialog::OnInitDialog();
+    setWindowIcon(m_hAppIcon);
+    UpdateData(false);
+    m_listRecords.CreateColumns(kColumnSpec);
+    m_listRecords.RestoreColumnWidths();
+    ScanRecords();
+    SetUpLayout();
+    m_bCreated = true;
+    return true;
+}
+
+void CRecordListDlg::SetUpLayout()
+{
+    m_resizer.Create(this, kLayoutScale);
+    m_resizer.SetGripEnabled(true);
+    m_resizer.Add(kIdRecordList, 0, 0, 100, 100);
+    m_resizer.Add(kIdPathText, 0, 100, 100, 0);
+    m_resizer.Add(kIdQuit, 100, 0, 0, 0);
+    m_resizer.Add(kIdSetPath, 100, 100, 0, 0);
+    m_resizer.Add(kIdSaveRecords, 100, 100, 0, 0);
+    m_resizer.SetMinimumTrackingSize();
+    BuildContextMenu(kMenuTitle);
+}
+
+void CRecordListDlg::BuildContextMenu(const std::string& title)
+{
+    m_contextMenu.SetTitle(title);
+    m_contextMenu.m_crBandRight = kBandRightColour;
+    m_contextMenu.AppendCommand(kIdCopy, "Copy To Clipboard\tCtrl+C");
+    m_contextMenu.AppendCommand(kIdDelete, "Delete\tCtrl+Del");
+    m_contextMenu.AppendCommand(kIdSelectAll, "Select All\tCtrl+A");
+    m_contextMenu.addSeparator();
+    m_contextMenu.AppendCommand(kIdQuit, "Quit\tCtrl+W");
+    const std::string about = LoadResourceString(kStringAboutBox);
+    if (!about.empty())
+        m_contextMenu.AppendCommand(kIdAbout, about);
+    connect(&m_contextMenu, &CTitleBandMenu::commandChosen, this, [this](int command) { OnCommand(command); });
+}
+
+void CRecordListDlg::ScanRecords()
+{
+    UpdateData(true);
+    m_catalogue.ScanRecords(m_strPath);
+}
+
+void CRecordListDlg::OnSetPath()
+{
+    CSetKSPath dialog;
+    dialog.m_strPath = m_strPath;
+    if (dialog.DoModal() != kIdOk)
+        return;
+    m_strPath = dialog.m_strPath;
+    Profile::WriteString(kConfigSection, kKestroPathEntry, m_strPath);
+    UpdateData(false);
+    ScanRecords();
+}
+
+void CRecordListDlg::OnQuit() { OnOK(); }
+
+void CRecordListDlg::OnContextMenu(const QPoint& screenPos)
+{
+    const bool hasSelection = m_listRecords.GetNextSelectedRow(-1) >= 0;
+    m_contextMenu.EnableCommand(kIdCopy, hasSelection);
+    m_contextMenu.EnableCommand(kIdDelete, hasSelection);
+    m_contextMenu.exec(screenPos);
+}
+
+void CRecordListDlg::contextMenuEvent(QContextMenuEvent* event) { OnContextMenu(event->globalPos()); }
+
+void CRecordListDlg::paintEvent(QPaintEvent* event)
+{
+    if (isMinimized())
+        OnPaint();
+    else
+        TemplateDialog::paintEvent(event);
+}
+
+void CRecordListDlg::OnPaint()
+{
+    QPainter painter(this);
+    const int x = (width() - kIconSize + 1) / 2;
+    const int y = (height() - kIconSize + 1) / 2;
+    m_hAppIcon.paint(&painter, QRect(x, y, kIconSize, kIconSize));
+}
+
+void CRecordListDlg::done(int result)
+{
+    TemplateDialog::done(result);
+    OnDestroy();
+}
+
+void CRecordListDlg::OnDestroy()
+{
+    if (m_bCreated)
+        m_listRecords.SaveColumnWidths();
+}

@@ -1,0 +1,58 @@
+#pragma once
+// The main window: the records table filled from the mod folder, the folder's path, the command buttons and the
+// context menu. Buttons, shortcuts and menu items all reach it as command numbers.
+
+#include <QIcon>
+#include <string>
+
+#include "catalogue/RecordCatalogue.h"
+#include "controls/CSortableListCtrl.h"
+#include "controls/CTitleBandMenu.h"
+#include "platform/CResizeCtrl.h"
+#include "ui/TemplateDialog.h"
+
+class CRecordListDlg : public TemplateDialog {
+    Q_OBJECT
+public:
+    static constexpr const char* kColumnSpec =
+        "Map Name,100; Physics, 50; Game Type, 100; Mode, 70; Route, 50; Time, 60;";
+    static constexpr const char* kTooManyRecordsMessage = "FAILURE : Too much records in list.";
+    static constexpr const char* kMenuTitle = "Zentrik";
+
+    explicit CRecordListDlg(QWidget* parent = nullptr);
+    ~CRecordListDlg() override;
+
+    // Refills the table from the folder shown in the path text.
+    void ScanRecords();
+    // Asks for another folder; a confirmed one is stored, shown and scanned.
+    void OnSetPath();
+    void OnQuit();
+    // Shows the context menu at a point in screen coordinates, with Copy and Delete greyed when nothing is selected.
+    void OnContextMenu(const QPoint& screenPos);
+
+    [[nodiscard]] CTitleBandMenu& contextMenu() { return m_contextMenu; }
+
+    // The mod folder, exchanged with the path text.
+    std::string m_strPath;
+    CSortableListCtrl m_listRecords;
+
+protected:
+    QWidget* CreateCustomControl(const ControlTemplate& control) override;
+    bool DoDataExchange(bool saveAndValidate) override;
+    bool OnInitDialog() override;
+    void done(int result) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void SetUpLayout();
+    void BuildContextMenu(const std::string& title);
+    void OnPaint();
+    void OnDestroy();
+
+    CTitleBandMenu m_contextMenu;
+    CResizeCtrl m_resizer;
+    QIcon m_hAppIcon;
+    RecordCatalogue m_catalogue;
+    bool m_bCreated = false;
+};
