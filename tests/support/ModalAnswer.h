@@ -70,17 +70,18 @@ inline std::shared_ptr<MessageBoxSeen> AnswerMessageBox(QMessageBox::StandardBut
     return seen;
 }
 
-// Ends the next modal dialog of type T with QDialog::accept or reject.
+// Ends the next modal dialog of type T with QDialog::accept or reject (through QDialog, where some dialogs hide
+// them).
 template <class T = QDialog>
 void AcceptDialog()
 {
-    WhenShown<T>([](T* dialog) { dialog->accept(); });
+    WhenShown<T>([](T* dialog) { static_cast<QDialog*>(dialog)->accept(); });
 }
 
 template <class T = QDialog>
 void RejectDialog()
 {
-    WhenShown<T>([](T* dialog) { dialog->reject(); });
+    WhenShown<T>([](T* dialog) { static_cast<QDialog*>(dialog)->reject(); });
 }
 
 }  // namespace ModalAnswer

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+
+#include "res/Resource.h"
+#include "support/ModalAnswer.h"
+#include "ui/CSetKSPath.h"
+
+namespace {
+
+class SetPathDialog : public ::testing::Test {
+protected:
+    void TearDown() override { CSetKSPath::SetFolderBrowser({}); }
+
+    // Runs the dialog modally with `drive` acting on it while it is open; returns DoModal's result.
+    int Run(const std::function<void(CSetKSPath*)>& drive)
+    {
+        bool reached = false;
+        ModalAnswer::WhenShown<CSetKSPath>([&](CSetKSPath* shown) {
+            reached = true;
+            drive(shown);
+        });
+        const int result = dialog.DoModal();
+        EXPECT_TRUE(reached);
+        return result;
+    }
+
+    static QLineEdit* Edit(CSetKSPath* shown) { return qobject_cast<QLineEdit*>(shown->Control(kIdPathEdit)); }
+    static void Click(CSetKSPath* shown, int number) { qobject_cast<QPushButton*>(shown->Control(number))->click(); }
+
+    CSetKSPath dialog;
+};
+
+TEST_F(SetPathDialog, OpensWithTheFolderShownAndTheFocusOnSet)
+{
+    dialog.m_strPath = "C:\\Quake3\\kestro";
+    QString shownText;
+    QWidget* focused = nullptr;
+    const int result = Run([&](CSetKSPath* shown) {
+        shownText = Edit(shown)->text();
+        focused = shown->focusWidget();
+        QTest::keyClick(shown, Qt::Key_Return);
+    });
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Set Kestro Path :"));
+    EXPECT_EQ(shownText, QStringLiteral("C:\\Quake3\\kestro"));
+    EXPECT_EQ(focused, dialog.Control(kIdSet));
+    EXPECT_EQ(result, kIdOk);
+    EXPECT_EQ(dialog.m_strPath, "C:\\Quake3\\kestro");
+}
+
+TEST_F(SetPathDialog, EmptyFolderIsRefusedWithAWarningAndTheDialogStaysOpen)
+{
+    std::shared_ptr<ModalAnswer::MessageBoxSeen> warning;
+    bool openAfterWarning = false;
+    const int result = Run([&](CSetKSPath* shown) {
+        warning = ModalAnswer::AnswerMessageBox();
+        Click(shown, kIdSet);
+        openAfterWarning = shown->isVisible();
+        Edit(shown)->setText(QStringLiteral("/games/quake3/kestro"));
+        Click(shown, kIdSet);
+    });
+    ASSERT_TRUE(warning && warning->shown);
+    EXPECT_EQ(warning->text, QStringLiteral("The path must be set"));
+    EXPECT_EQ(warning->icon, QMessageBox::Warning);
+    EXPECT_TRUE(openAfterWarning);
+    EXPECT_EQ(result, kIdOk);
+    EXPECT_EQ(dialog.m_strPath, "/games/quake3/kestro");
+}
+
+TEST_F(SetPathDialog, TextOfBlanksIsAccepted)
+{
+    const int result = Run([](CSetKSPath* shown) {
+        Edit(shown)->setText(QStringLiteral("   "));
+        Click(shown, kIdSet);
+    });
+    EXPECT_EQ(result, kIdOk);
+    EXPECT_EQ(dialog.m_strPath, "   ");
+}
+
+TEST_F(SetPathDialog, CancelledBrowserKeepsTheTypedText)
+{
+    int browsed = 0;
+    CSetKSPath::SetFolderBrowser([&] {
+        ++browsed;
+        return std::string();
+    });
+    QString afterBrowse;
+    const int result = Run([&](CSetKSPath* shown) {
+        Edit(shown)->setText(QStringLiteral("typed"));
+        Click(shown, kIdBrowse);
+        afterBrowse = Edit(shown)->text();
+        Click(shown, kIdSet);
+    });
+    EXPECT_EQ(browsed, 1);
+    EXPECT_EQ(afterBrowse, QStringLiteral("typed"));
+    EXPECT_EQ(result, kIdOk);
+    EXPECT_EQ(dialog.m_strPath, "typed");
+}
+
+TEST_F(SetPathDialog, PickedFolderReplacesTheTypedText)
+{
+    CSetKSPath::SetFolderBrowser([] { return std::string("/games/quake3/kestro"); });
+    QString afterBrowse;
+    const int result = Run([&](CSetKSPath* shown) {
+        Edit(shown)->setText(QStringLiteral("typed"));
+        Click(shown, kIdBrowse);
+        afterBrowse = Edit(shown)->text();
+        Click(shown, kIdSet);
+    });
+    EXPECT_EQ(afterBrowse, QStringLiteral("/games/quake3/kestro"));
+    EXPECT_EQ(result, kIdOk);
+    EXPECT_EQ(dialog.m_strPath, "/games/quake3/kestro");
+}
+
+TEST_F(SetPathDialog, CancelLeavesTheFolderAsItWas)
+{
+    const struct {
+        const char* way;
+        std::function<void(CSetKSPath*)> cancel;
+    } cases[] = {
+        {"Cancel", [](CSetKSPath* d) { Click(d, kIdCancel); }},
+        {"Escape", [](CSetKSPath* d) { QTest::keyClick(d, Qt::Key_Escape); }},
+        {"close box", [](CSetKSPath* d) { d->close(); }},
+    };
+    for (const auto& c : cases) {
+        dialog.m_strPath = "C:\\old";
+        const int result = Run([&](CSetKSPath* shown) {
+            Edit(shown)->setText(QStringLiteral("C:\\new"));
+            c.cancel(shown);
+        });
+        EXPECT_EQ(result, kIdCancel) << c.way;
+        EXPECT_EQ(dialog.m_strPath, "C:\\old") << c.way;
+    }
+}
+
+TEST_F(SetPathDialog, SystemBrowserHasNoOwnerAndGivesTheChosenFolder)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QWidget* owner = &dialog;
+    ModalAnswer::WhenShown<QFileDialog>([&](QFileDialog* browser) {
+        owner = browser->parentWidget();
+        browser->setDirectory(folder.path());
+        browser->selectFile(folder.path());
+        static_cast<QDialog*>(browser)->accept();  // QFileDialog hides it
+    });
+    EXPECT_EQ(CSetKSPath::BrowseForFolder(), QDir::toNativeSeparators(folder.path()).toLocal8Bit().toStdString());
+    EXPECT_EQ(owner, nullptr);
+
+    ModalAnswer::RejectDialog<QFileDialog>();
+    EXPECT_EQ(CSetKSPath::BrowseForFolder(), "");
+}
+
+}  // namespace
