@@ -31,6 +31,8 @@ CSortableListCtrl::CSortableListCtrl(int controlId, QWidget* parent)
     m_header->setSectionsClickable(true);
     m_header->setSectionsMovable(true);
     m_header->setStretchLastSection(false);
+    // The width record may hold any width; the platform's header keeps what it is given.
+    m_header->setMinimumSectionSize(0);
     m_header->setSortIndicatorShown(false);
     connect(m_header, &QHeaderView::sectionClicked, this, &CSortableListCtrl::OnColumnClick);
 }

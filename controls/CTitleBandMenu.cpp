@@ -105,7 +105,8 @@ void CTitleBandMenu::DrawItem(QPainter* painter, const Rect& item) const
     const Rect fill = TitleBandFillRect(item, gradient);
     painter->save();
     if (gradient) {
-        QLinearGradient brush(fill.left, fill.top, fill.right, fill.top);
+        // Through pixel centres, so the first column is exactly the left colour and the last the right one.
+        QLinearGradient brush(fill.left + 0.5, fill.top, fill.right - 0.5, fill.top);
         brush.setColorAt(0, m_crBandLeft);
         brush.setColorAt(1, m_crBandRight);
         painter->fillRect(ToQRect(fill), brush);
