@@ -29,7 +29,12 @@ run: build
 	./$(BUILD_DIR)/app/zentrik
 
 bench: build
-	./$(BUILD_DIR)/bench/zentrik_bench
+	./$(BUILD_DIR)/bench/zentrik_sort_bench
+	./$(BUILD_DIR)/bench/zentrik_scan_bench
+
+# Regenerates the README's picture of the main window on the demo mod folder, headless.
+screenshot: build
+	XDG_CONFIG_HOME=$$(mktemp -d) ./$(BUILD_DIR)/app/zentrik_screenshot examples/demo-mod docs/screenshot.png
 
 clean:
 	rm -rf $(BUILD_DIR)
