@@ -21,9 +21,9 @@ constexpr double kRatioLimit = 5.0;
 // Map names of the kinds players collect records on: id maps, community series, mixed case and separators.
 std::string MapName(std::mt19937& random)
 {
-    static const char* const kStems[] = {"q3dm",   "q3tourney", "q3ctf", "st",    "arena_",  "cpm",  "ztn",
-                                         "pro-q3dm", "hub",     "r7-",   "dfwc",  "Bug_",    "jumpy", "Strafe",
-                                         "kestro_",  "ks-run",  "mw",    "Tr1ck", "speed_",  "map"};
+    static const char* const kStems[] = {"q3dm",     "q3tourney", "q3ctf", "st",    "arena_", "cpm",   "ztn",
+                                         "pro-q3dm", "hub",       "r7-",   "dfwc",  "Bug_",   "jumpy", "Strafe",
+                                         "kestro_",  "ks-run",    "mw",    "Tr1ck", "speed_", "map"};
     static const char* const kTails[] = {"", "", "", "a", "b", "_v2", "-beta", "_final", "x", "_ks"};
     std::uniform_int_distribution<std::size_t> stem(0, std::size(kStems) - 1);
     std::uniform_int_distribution<std::size_t> tail(0, std::size(kTails) - 1);

@@ -12,15 +12,17 @@ namespace {
 // The platform's header hands the title over through a 256-byte buffer.
 constexpr qsizetype kMaxTitleLength = 254;
 
-QRect ToQRect(const Rect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
+QRect ToQRect(const Rect& r)
+{
+    return QRect(r.left, r.top, r.Width(), r.Height());
+}
 
 void DrawStrokes(QPainter* painter, const std::vector<PenStroke>& strokes, const QColor& colour)
 {
     painter->setPen(colour);
     for (const PenStroke& stroke : strokes) {
         // drawLine would paint the end point too; plotting our own pixels keeps the line short of it.
-        for (const Point& p : StrokePixels(stroke))
-            painter->drawPoint(p.x, p.y);
+        for (const Point& p : StrokePixels(stroke)) painter->drawPoint(p.x, p.y);
     }
 }
 
@@ -70,10 +72,10 @@ void CArrowHeaderCtrl::DrawItem(QPainter* painter, const Rect& item, int logical
     const Rect textRect = HeaderTextRect(item, pressed, sortColumn);
     if (textRect.left < textRect.right) {
         QAbstractItemModel* itemModel = model();
-        const QString title = itemModel ? itemModel->headerData(logicalIndex, orientation(), Qt::DisplayRole)
-                                              .toString()
-                                              .left(kMaxTitleLength)
-                                        : QString();
+        const QString title =
+            itemModel
+                ? itemModel->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString().left(kMaxTitleLength)
+                : QString();
         const Qt::Alignment format =
             itemModel ? Qt::Alignment::fromInt(
                             itemModel->headerData(logicalIndex, orientation(), Qt::TextAlignmentRole).toInt())
@@ -102,8 +104,7 @@ ByteRecord CArrowHeaderCtrl::Serialize() const
 {
     std::vector<int> widths;
     widths.reserve(static_cast<std::size_t>(count()));
-    for (int i = 0; i < count(); ++i)
-        widths.push_back(sectionSize(i));
+    for (int i = 0; i < count(); ++i) widths.push_back(sectionSize(i));
     return EncodeColumnWidths(widths);
 }
 

@@ -16,7 +16,10 @@ constexpr const char* kWidthSection = "ListCtrls";
 }  // namespace
 
 CSortableListCtrl::CSortableListCtrl(int controlId, QWidget* parent)
-    : QTreeView(parent), m_model(new RecordListModel(this)), m_header(new CArrowHeaderCtrl(this)), m_nControlId(controlId)
+    : QTreeView(parent),
+      m_model(new RecordListModel(this)),
+      m_header(new CArrowHeaderCtrl(this)),
+      m_nControlId(controlId)
 {
     setHeader(m_header);
     setModel(m_model);
@@ -39,8 +42,7 @@ CSortableListCtrl::CSortableListCtrl(int controlId, QWidget* parent)
 
 CSortableListCtrl::~CSortableListCtrl()
 {
-    for (int row = 0; row < GetRowCount(); ++row)
-        FreeRowData(row);
+    for (int row = 0; row < GetRowCount(); ++row) FreeRowData(row);
 }
 
 bool CSortableListCtrl::CreateColumns(const std::string& spec)
@@ -55,14 +57,19 @@ bool CSortableListCtrl::CreateColumns(const std::string& spec)
 
 void CSortableListCtrl::DeleteAllRows()
 {
-    for (int row = 0; row < GetRowCount(); ++row)
-        FreeRowData(row);
+    for (int row = 0; row < GetRowCount(); ++row) FreeRowData(row);
     m_model->RemoveAllRows();
 }
 
-int CSortableListCtrl::AddRow(const std::vector<std::string>& texts) { return m_model->AppendRow(texts); }
+int CSortableListCtrl::AddRow(const std::vector<std::string>& texts)
+{
+    return m_model->AppendRow(texts);
+}
 
-int CSortableListCtrl::GetRowCount() const { return m_model->rowCount(); }
+int CSortableListCtrl::GetRowCount() const
+{
+    return m_model->rowCount();
+}
 
 bool CSortableListCtrl::SetRowFileIndex(int row, int fileIndex)
 {
@@ -85,9 +92,15 @@ bool CSortableListCtrl::DeleteRow(int row)
     return m_model->RemoveRow(row);
 }
 
-void CSortableListCtrl::FreeRowData(int row) { m_model->FreeRowData(row); }
+void CSortableListCtrl::FreeRowData(int row)
+{
+    m_model->FreeRowData(row);
+}
 
-std::string CSortableListCtrl::GetRowText(int row, int column) const { return m_model->Text(row, column); }
+std::string CSortableListCtrl::GetRowText(int row, int column) const
+{
+    return m_model->Text(row, column);
+}
 
 int CSortableListCtrl::GetNextSelectedRow(int after) const
 {
@@ -103,8 +116,8 @@ void CSortableListCtrl::SetRowSelected(int row, bool selected)
 {
     if (row < 0 || row >= GetRowCount())
         return;
-    const auto command = (selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) |
-                         QItemSelectionModel::Rows;
+    const auto command =
+        (selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) | QItemSelectionModel::Rows;
     selectionModel()->select(m_model->index(row, 0), command);
 }
 
@@ -132,7 +145,10 @@ int CSortableListCtrl::CompareRows(const ListRowData& a, const ListRowData& b) c
     });
 }
 
-std::string CSortableListCtrl::ProfileEntry() const { return std::to_string(m_nControlId); }
+std::string CSortableListCtrl::ProfileEntry() const
+{
+    return std::to_string(m_nControlId);
+}
 
 void CSortableListCtrl::RestoreColumnWidths()
 {

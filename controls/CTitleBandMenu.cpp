@@ -13,7 +13,10 @@
 
 namespace {
 
-QRect ToQRect(const Rect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
+QRect ToQRect(const Rect& r)
+{
+    return QRect(r.left, r.top, r.Width(), r.Height());
+}
 
 // The band entry's face: all its painting is the menu's DrawItem, so the menu's colours apply at once.
 class TitleBandWidget : public QWidget {
@@ -87,9 +90,15 @@ void CTitleBandMenu::EnableCommand(int command, bool enable)
     }
 }
 
-QAction* CTitleBandMenu::BandAction() const { return m_bandAction; }
+QAction* CTitleBandMenu::BandAction() const
+{
+    return m_bandAction;
+}
 
-int CTitleBandMenu::CheckMarkWidth() const { return style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this); }
+int CTitleBandMenu::CheckMarkWidth() const
+{
+    return style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this);
+}
 
 QSize CTitleBandMenu::MeasureItem() const
 {

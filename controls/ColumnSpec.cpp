@@ -16,8 +16,8 @@ std::vector<ColumnSpec> ParseColumnSpec(std::string_view spec)
         std::size_t semicolon = codePage.Find(spec, ';', widthStart);
         if (semicolon == std::string_view::npos)
             semicolon = spec.size();
-        columns.push_back({std::string(spec.substr(pos, comma - pos)),
-                           Atoi(spec.substr(widthStart, semicolon - widthStart))});
+        columns.push_back(
+            {std::string(spec.substr(pos, comma - pos)), Atoi(spec.substr(widthStart, semicolon - widthStart))});
         pos = semicolon + 1;
     }
     return columns;

@@ -11,10 +11,16 @@ struct ColumnSpec {
     std::string title;
     int width = 0;
 
-    friend bool operator==(const ColumnSpec& a, const ColumnSpec& b) { return a.title == b.title && a.width == b.width; }
+    friend bool operator==(const ColumnSpec& a, const ColumnSpec& b)
+    {
+        return a.title == b.title && a.width == b.width;
+    }
 };
 
-inline void PrintTo(const ColumnSpec& c, std::ostream* os) { *os << '"' << c.title << "\" " << c.width; }
+inline void PrintTo(const ColumnSpec& c, std::ostream* os)
+{
+    *os << '"' << c.title << "\" " << c.width;
+}
 
 // The columns in order. Titles are verbatim (blanks kept, ';' allowed); a width runs to the next ';' or the
 // end and is read by Atoi; a tail without ',' is ignored. Never fails.

@@ -9,15 +9,13 @@ constexpr std::size_t kFieldSize = 4;
 void PutInt32(ByteRecord& out, int value)
 {
     const auto bits = static_cast<std::uint32_t>(value);
-    for (std::size_t i = 0; i < kFieldSize; ++i)
-        out.push_back(static_cast<unsigned char>((bits >> (8 * i)) & 0xFFu));
+    for (std::size_t i = 0; i < kFieldSize; ++i) out.push_back(static_cast<unsigned char>((bits >> (8 * i)) & 0xFFu));
 }
 
 int GetInt32(const ByteRecord& record, std::size_t offset)
 {
     std::uint32_t bits = 0;
-    for (std::size_t i = 0; i < kFieldSize; ++i)
-        bits |= static_cast<std::uint32_t>(record[offset + i]) << (8 * i);
+    for (std::size_t i = 0; i < kFieldSize; ++i) bits |= static_cast<std::uint32_t>(record[offset + i]) << (8 * i);
     return static_cast<std::int32_t>(bits);
 }
 
@@ -28,8 +26,7 @@ ByteRecord EncodeColumnWidths(const std::vector<int>& widths)
     ByteRecord record;
     record.reserve(kFieldSize * (widths.size() + 1));
     PutInt32(record, static_cast<int>(widths.size()));
-    for (int width : widths)
-        PutInt32(record, width);
+    for (int width : widths) PutInt32(record, width);
     return record;
 }
 
@@ -38,8 +35,8 @@ std::vector<int> DecodeColumnWidths(const ByteRecord& record, int columnCount)
     std::vector<int> widths;
     if (columnCount < 0 || record.size() < kFieldSize || GetInt32(record, 0) != columnCount)
         return widths;
-    for (std::size_t offset = kFieldSize; widths.size() < static_cast<std::size_t>(columnCount) &&
-                                          offset + kFieldSize <= record.size();
+    for (std::size_t offset = kFieldSize;
+         widths.size() < static_cast<std::size_t>(columnCount) && offset + kFieldSize <= record.size();
          offset += kFieldSize)
         widths.push_back(GetInt32(record, offset));
     return widths;

@@ -10,7 +10,10 @@ constexpr int kQuarterDivisor = 4;
 
 }  // namespace
 
-int HeaderQuarter(const Rect& item) { return (item.bottom - item.top) / kQuarterDivisor; }
+int HeaderQuarter(const Rect& item)
+{
+    return (item.bottom - item.top) / kQuarterDivisor;
+}
 
 Rect HeaderTextRect(const Rect& item, bool pressed, bool sortColumn)
 {

@@ -18,7 +18,6 @@ struct ListRowData {
 inline void PrintTo(const ListRowData& row, std::ostream* os)
 {
     *os << '{';
-    for (const std::string& text : row.texts)
-        *os << '"' << text << "\" ";
+    for (const std::string& text : row.texts) *os << '"' << text << "\" ";
     *os << "file " << row.fileIndex << '}';
 }

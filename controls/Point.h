@@ -11,4 +11,7 @@ struct Point {
     friend bool operator!=(const Point& a, const Point& b) { return !(a == b); }
 };
 
-inline void PrintTo(const Point& p, std::ostream* os) { *os << '(' << p.x << ", " << p.y << ')'; }
+inline void PrintTo(const Point& p, std::ostream* os)
+{
+    *os << '(' << p.x << ", " << p.y << ')';
+}

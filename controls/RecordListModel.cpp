@@ -105,8 +105,7 @@ std::vector<const ListRowData*> RecordListModel::AllRowData() const
 {
     std::vector<const ListRowData*> rows;
     rows.reserve(m_rows.size());
-    for (const Row& row : m_rows)
-        rows.push_back(row.data.get());
+    for (const Row& row : m_rows) rows.push_back(row.data.get());
     return rows;
 }
 
@@ -125,17 +124,15 @@ void RecordListModel::Reorder(const std::vector<int>& order)
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     std::vector<Row> sorted;
     sorted.reserve(m_rows.size());
-    for (int from : order)
-        sorted.push_back(std::move(m_rows[static_cast<std::size_t>(from)]));
+    for (int from : order) sorted.push_back(std::move(m_rows[static_cast<std::size_t>(from)]));
     m_rows = std::move(sorted);
 
     const QModelIndexList before = persistentIndexList();
     QModelIndexList after;
     after.reserve(before.size());
     for (const QModelIndex& index : before)
-        after.push_back(index.isValid() ? this->index(newPosition[static_cast<std::size_t>(index.row())],
-                                                      index.column())
-                                        : index);
+        after.push_back(
+            index.isValid() ? this->index(newPosition[static_cast<std::size_t>(index.row())], index.column()) : index);
     changePersistentIndexList(before, after);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }

@@ -15,9 +15,15 @@ constexpr std::size_t kMonthPos = 3;
 constexpr std::size_t kDayPos = 0;
 constexpr std::size_t kDayMonthLength = 2;
 
-bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsAsciiDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
-int Sign(int x, int y) { return x < y ? -1 : (x > y ? 1 : 0); }
+int Sign(int x, int y)
+{
+    return x < y ? -1 : (x > y ? 1 : 0);
+}
 
 // The piece of a date text at `pos`, empty where the text is too short.
 int DatePiece(std::string_view text, std::size_t pos, std::size_t length)
@@ -72,19 +78,22 @@ struct SortItem {
 int CompareTexts(const std::string& a, const std::string& b, const TextCollation& collate)
 {
     switch (KindOf(a)) {
-    case TextKind::Number:
-        return CompareNumberTexts(a, b);
-    case TextKind::Date:
-        return CompareDateTexts(a, b);
-    case TextKind::Text:
-        break;
+        case TextKind::Number:
+            return CompareNumberTexts(a, b);
+        case TextKind::Date:
+            return CompareDateTexts(a, b);
+        case TextKind::Text:
+            break;
     }
     return collate(a, b);
 }
 
 }  // namespace
 
-bool IsAllDigits(std::string_view text) { return std::all_of(text.begin(), text.end(), IsAsciiDigit); }
+bool IsAllDigits(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), IsAsciiDigit);
+}
 
 bool IsDateText(std::string_view text)
 {
@@ -98,9 +107,15 @@ bool IsDateText(std::string_view text)
     return true;
 }
 
-int CompareNumberTexts(std::string_view a, std::string_view b) { return Sign(Atoi(a), Atoi(b)); }
+int CompareNumberTexts(std::string_view a, std::string_view b)
+{
+    return Sign(Atoi(a), Atoi(b));
+}
 
-int CompareDateTexts(std::string_view a, std::string_view b) { return CompareDates(ReadDatePieces(a), ReadDatePieces(b)); }
+int CompareDateTexts(std::string_view a, std::string_view b)
+{
+    return CompareDates(ReadDatePieces(a), ReadDatePieces(b));
+}
 
 int CompareRows(const ListRowData& a, const ListRowData& b, int column, bool ascending, const TextCollation& collate)
 {
@@ -135,12 +150,12 @@ std::vector<int> SortedRowOrder(const std::vector<const ListRowData*>& rows, int
         const SortItem& first = items[a];
         const SortItem& second = items[b];
         switch (first.kind) {
-        case TextKind::Number:
-            return Sign(first.number, second.number);
-        case TextKind::Date:
-            return CompareDates(first.date, second.date);
-        case TextKind::Text:
-            break;
+            case TextKind::Number:
+                return Sign(first.number, second.number);
+            case TextKind::Date:
+                return CompareDates(first.date, second.date);
+            case TextKind::Text:
+                break;
         }
         return collate(a, b);
     };

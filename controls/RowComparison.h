@@ -33,5 +33,5 @@ using RowTextCollation = std::function<int(std::size_t rowA, std::size_t rowB)>;
 // The row indices in the order CompareRows gives, each row's number and date pieces read once. A merge sort,
 // so it finishes and keeps every row exactly once even when the comparison is not a consistent order; rows
 // that compare equal keep their order. A null row reads as a row of empty texts.
-[[nodiscard]] std::vector<int> SortedRowOrder(const std::vector<const ListRowData*>& rows, int column,
-                                              bool ascending, const RowTextCollation& collate);
+[[nodiscard]] std::vector<int> SortedRowOrder(const std::vector<const ListRowData*>& rows, int column, bool ascending,
+                                              const RowTextCollation& collate);

@@ -11,4 +11,7 @@ struct Size {
     friend bool operator!=(const Size& a, const Size& b) { return !(a == b); }
 };
 
-inline void PrintTo(const Size& s, std::ostream* os) { *os << s.width << " x " << s.height; }
+inline void PrintTo(const Size& s, std::ostream* os)
+{
+    *os << s.width << " x " << s.height;
+}

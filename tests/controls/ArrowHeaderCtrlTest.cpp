@@ -1,12 +1,11 @@
+#include <gtest/gtest.h>
+
 #include <QImage>
 #include <QPainter>
 #include <QStandardItemModel>
-#include <gtest/gtest.h>
 
 #include "ColourPrinter.h"
-
 #include "controls/CArrowHeaderCtrl.h"
-
 
 namespace {
 
@@ -20,8 +19,7 @@ protected:
     void SetUp() override
     {
         m_model.setColumnCount(4);
-        for (int column = 0; column < 4; ++column)
-            m_model.setHeaderData(column, Qt::Horizontal, QStringLiteral("Col"));
+        for (int column = 0; column < 4; ++column) m_model.setHeaderData(column, Qt::Horizontal, QStringLiteral("Col"));
         m_header.setModel(&m_model);
         QPalette palette = m_header.palette();
         palette.setColor(QPalette::Button, kFace);
@@ -29,8 +27,7 @@ protected:
         palette.setColor(QPalette::Dark, kDark);
         palette.setColor(QPalette::ButtonText, Qt::black);
         m_header.setPalette(palette);
-        for (int column = 0; column < 4; ++column)
-            m_header.resizeSection(column, 100);
+        for (int column = 0; column < 4; ++column) m_header.resizeSection(column, 100);
         m_header.setFixedSize(400, 20);
     }
 
@@ -67,8 +64,7 @@ TEST_F(ArrowHeader, BeforeAnySortNoItemIsOwnerDrawn)
 {
     const QImage image = Render();
     EXPECT_EQ(m_header.GetSortColumn(), -1);
-    for (int column = 0; column < 4; ++column)
-        EXPECT_FALSE(m_header.IsOwnerDrawn(column));
+    for (int column = 0; column < 4; ++column) EXPECT_FALSE(m_header.IsOwnerDrawn(column));
     EXPECT_NE(image.pixelColor(90, 5), kLight);
     EXPECT_NE(image.pixelColor(84, 14), kDark);
 }
@@ -107,8 +103,7 @@ TEST_F(ArrowHeader, PressingMovesTheTitleButNotTheTriangle)
     const QImage still = DrawOne(0, false);
     const QImage pressed = DrawOne(0, true);
     for (int x = 82; x < 100; ++x)
-        for (int y = 0; y < 20; ++y)
-            ASSERT_EQ(still.pixelColor(x, y), pressed.pixelColor(x, y)) << x << ", " << y;
+        for (int y = 0; y < 20; ++y) ASSERT_EQ(still.pixelColor(x, y), pressed.pixelColor(x, y)) << x << ", " << y;
     EXPECT_NE(still, pressed) << "the title moves";
 }
 
@@ -149,8 +144,7 @@ TEST_F(ArrowHeader, LongTitleEndsInAnEllipsis)
     const QImage image = DrawOne(0, false);
     // Nothing of the title reaches past the text rectangle (5, 0)-(80, 20).
     for (int x = 80; x < 83; ++x)
-        for (int y = 0; y < 20; ++y)
-            ASSERT_EQ(image.pixelColor(x, y), kFace) << x << ", " << y;
+        for (int y = 0; y < 20; ++y) ASSERT_EQ(image.pixelColor(x, y), kFace) << x << ", " << y;
 }
 
 TEST_F(ArrowHeader, ColumnOutsideTheHeaderIsNotMarked)

@@ -29,7 +29,10 @@ struct SpecCase {
     std::vector<ColumnSpec> columns;
 };
 
-void PrintTo(const SpecCase& c, std::ostream* os) { *os << '"' << c.spec << '"'; }
+void PrintTo(const SpecCase& c, std::ostream* os)
+{
+    *os << '"' << c.spec << '"';
+}
 
 class ColumnSpecCases : public ::testing::TestWithParam<SpecCase> {};
 
@@ -73,12 +76,23 @@ TEST(Atoi, FollowsTheCLibraryRule)
     const struct {
         const char* text;
         int value;
-    } cases[] = {{"", 0},          {"None", 0},      {"12ab", 12},         {"  42", 42},        {"\n\v\f\r\t7", 7},
-                 {"-5", -5},       {"+5", 5},        {"- 5", 0},           {"007", 7},          {"1 2", 1},
-                 {"2147483647", 2147483647},          {"-2147483648", -2147483647 - 1},
-                 {"-99999999999", -2147483647 - 1}, {"\xB3" "5", 0}};
-    for (const auto& c : cases)
-        EXPECT_EQ(Atoi(c.text), c.value) << '"' << c.text << '"';
+    } cases[] = {{"", 0},
+                 {"None", 0},
+                 {"12ab", 12},
+                 {"  42", 42},
+                 {"\n\v\f\r\t7", 7},
+                 {"-5", -5},
+                 {"+5", 5},
+                 {"- 5", 0},
+                 {"007", 7},
+                 {"1 2", 1},
+                 {"2147483647", 2147483647},
+                 {"-2147483648", -2147483647 - 1},
+                 {"-99999999999", -2147483647 - 1},
+                 {"\xB3"
+                  "5",
+                  0}};
+    for (const auto& c : cases) EXPECT_EQ(Atoi(c.text), c.value) << '"' << c.text << '"';
 }
 
 TEST(Atoi, ReadsOnlyInsideTheView)

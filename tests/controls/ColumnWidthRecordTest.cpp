@@ -9,8 +9,8 @@ const std::vector<int> kSpecWidths = {100, 50, 100, 70, 50, 60};
 TEST(ColumnWidthRecord, SixColumnsEncodeAs28LittleEndianBytes)
 {
     const ByteRecord record = EncodeColumnWidths({120, 50, 100, 70, 50, 0x01020304});
-    const ByteRecord expected = {6, 0, 0, 0, 120, 0, 0, 0, 50, 0, 0,  0,  100, 0, 0, 0,
-                                 70, 0, 0, 0, 50, 0, 0, 0, 4,  3, 2, 1};
+    const ByteRecord expected = {6, 0, 0,  0, 120, 0, 0,  0, 50, 0, 0, 0, 100, 0,
+                                 0, 0, 70, 0, 0,   0, 50, 0, 0,  0, 4, 3, 2,   1};
     EXPECT_EQ(record, expected);
     EXPECT_EQ(record.size(), 28u);
 }
@@ -34,7 +34,10 @@ struct DecodeCase {
     std::vector<int> applied;
 };
 
-void PrintTo(const DecodeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DecodeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 ByteRecord Damaged(ByteRecord record, std::size_t keep)
 {
@@ -57,19 +60,18 @@ TEST_P(DecodeCases, AppliesOnlyWhatTheCountAllows)
 
 INSTANTIATE_TEST_SUITE_P(
     Records, DecodeCases,
-    ::testing::Values(
-        DecodeCase{"whole", EncodeColumnWidths(kSpecWidths), 6, kSpecWidths},
-        DecodeCase{"extraBytesIgnored", WithExtra(EncodeColumnWidths(kSpecWidths)), 6, kSpecWidths},
-        DecodeCase{"countTooSmall", EncodeColumnWidths({1, 2, 3, 4, 5}), 6, {}},
-        DecodeCase{"countTooLarge", EncodeColumnWidths({1, 2, 3, 4, 5, 6, 7}), 6, {}},
-        DecodeCase{"negativeCount", ByteRecord{0xFF, 0xFF, 0xFF, 0xFF, 1, 0, 0, 0}, 6, {}},
-        DecodeCase{"empty", ByteRecord{}, 6, {}},
-        DecodeCase{"tooShortForACount", ByteRecord{6, 0, 0}, 6, {}},
-        DecodeCase{"endsAfterTwoWidths", Damaged(EncodeColumnWidths(kSpecWidths), 12), 6, {100, 50}},
-        DecodeCase{"endsInsideAWidth", Damaged(EncodeColumnWidths(kSpecWidths), 14), 6, {100, 50}},
-        DecodeCase{"countOnly", Damaged(EncodeColumnWidths(kSpecWidths), 4), 6, {}},
-        DecodeCase{"zeroColumns", ByteRecord{0, 0, 0, 0, 7, 0, 0, 0}, 0, {}},
-        DecodeCase{"negativeColumnCount", ByteRecord{0xFF, 0xFF, 0xFF, 0xFF, 7, 0, 0, 0}, -1, {}}),
+    ::testing::Values(DecodeCase{"whole", EncodeColumnWidths(kSpecWidths), 6, kSpecWidths},
+                      DecodeCase{"extraBytesIgnored", WithExtra(EncodeColumnWidths(kSpecWidths)), 6, kSpecWidths},
+                      DecodeCase{"countTooSmall", EncodeColumnWidths({1, 2, 3, 4, 5}), 6, {}},
+                      DecodeCase{"countTooLarge", EncodeColumnWidths({1, 2, 3, 4, 5, 6, 7}), 6, {}},
+                      DecodeCase{"negativeCount", ByteRecord{0xFF, 0xFF, 0xFF, 0xFF, 1, 0, 0, 0}, 6, {}},
+                      DecodeCase{"empty", ByteRecord{}, 6, {}},
+                      DecodeCase{"tooShortForACount", ByteRecord{6, 0, 0}, 6, {}},
+                      DecodeCase{"endsAfterTwoWidths", Damaged(EncodeColumnWidths(kSpecWidths), 12), 6, {100, 50}},
+                      DecodeCase{"endsInsideAWidth", Damaged(EncodeColumnWidths(kSpecWidths), 14), 6, {100, 50}},
+                      DecodeCase{"countOnly", Damaged(EncodeColumnWidths(kSpecWidths), 4), 6, {}},
+                      DecodeCase{"zeroColumns", ByteRecord{0, 0, 0, 0, 7, 0, 0, 0}, 0, {}},
+                      DecodeCase{"negativeColumnCount", ByteRecord{0xFF, 0xFF, 0xFF, 0xFF, 7, 0, 0, 0}, -1, {}}),
     [](const ::testing::TestParamInfo<DecodeCase>& param) { return std::string(param.param.name); });
 
 }  // namespace

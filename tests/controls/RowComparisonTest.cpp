@@ -9,19 +9,24 @@
 namespace {
 
 // Byte order stands in for the platform's collation; the tests only need a consistent text order.
-int ByteCollation(const std::string& a, const std::string& b) { return a.compare(b) < 0 ? -1 : (a == b ? 0 : 1); }
+int ByteCollation(const std::string& a, const std::string& b)
+{
+    return a.compare(b) < 0 ? -1 : (a == b ? 0 : 1);
+}
 
-int Sign(int value) { return value < 0 ? -1 : (value > 0 ? 1 : 0); }
+int Sign(int value)
+{
+    return value < 0 ? -1 : (value > 0 ? 1 : 0);
+}
 
 TEST(RowComparison, AllDigitsMeansAsciiDigitsOnly)
 {
     const struct {
         const char* text;
         bool allDigits;
-    } cases[] = {{"", true},      {"0", true},    {"0123456789", true}, {"12a", false}, {" 1", false},
-                 {"-1", false},   {"1.5", false}, {"\xB2", false},      {"٣", false}};
-    for (const auto& c : cases)
-        EXPECT_EQ(IsAllDigits(c.text), c.allDigits) << '"' << c.text << '"';
+    } cases[] = {{"", true},    {"0", true},    {"0123456789", true}, {"12a", false}, {" 1", false},
+                 {"-1", false}, {"1.5", false}, {"\xB2", false},      {"٣", false}};
+    for (const auto& c : cases) EXPECT_EQ(IsAllDigits(c.text), c.allDigits) << '"' << c.text << '"';
 }
 
 TEST(RowComparison, DateTextIsExactlyDDSlashMMSlashYYYY)
@@ -29,11 +34,10 @@ TEST(RowComparison, DateTextIsExactlyDDSlashMMSlashYYYY)
     const struct {
         const char* text;
         bool date;
-    } cases[] = {{"05/03/2004", true},  {"99/99/9999", true},   {"5/03/2004", false},  {"05/03/20045", false},
-                 {"05-03-2004", false}, {"05/03/200a", false},  {"a5/03/2004", false}, {"05/0/32004", false},
+    } cases[] = {{"05/03/2004", true},  {"99/99/9999", true},   {"5/03/2004", false},    {"05/03/20045", false},
+                 {"05-03-2004", false}, {"05/03/200a", false},  {"a5/03/2004", false},   {"05/0/32004", false},
                  {"", false},           {"05/03/2004 ", false}, {"0\xB3/03/2004", false}};
-    for (const auto& c : cases)
-        EXPECT_EQ(IsDateText(c.text), c.date) << '"' << c.text << '"';
+    for (const auto& c : cases) EXPECT_EQ(IsDateText(c.text), c.date) << '"' << c.text << '"';
 }
 
 TEST(RowComparison, NumberTextsCompareByAtoiWhateverTheSecondHolds)
@@ -42,10 +46,9 @@ TEST(RowComparison, NumberTextsCompareByAtoiWhateverTheSecondHolds)
         const char* a;
         const char* b;
         int result;
-    } cases[] = {{"9", "12", -1},   {"12", "9", 1},    {"", "3", -1},     {"5", "None", 1}, {"0", "None", 0},
-                 {"12", "12ab", 0}, {"100", "10", 1},  {"007", "7", 0},   {"1", "-4", 1},   {"", "", 0}};
-    for (const auto& c : cases)
-        EXPECT_EQ(CompareNumberTexts(c.a, c.b), c.result) << c.a << " vs " << c.b;
+    } cases[] = {{"9", "12", -1},   {"12", "9", 1},   {"", "3", -1},   {"5", "None", 1}, {"0", "None", 0},
+                 {"12", "12ab", 0}, {"100", "10", 1}, {"007", "7", 0}, {"1", "-4", 1},   {"", "", 0}};
+    for (const auto& c : cases) EXPECT_EQ(CompareNumberTexts(c.a, c.b), c.result) << c.a << " vs " << c.b;
 }
 
 TEST(RowComparison, DateTextsCompareByYearThenMonthThenDay)
@@ -54,15 +57,18 @@ TEST(RowComparison, DateTextsCompareByYearThenMonthThenDay)
         const char* a;
         const char* b;
         int result;
-    } cases[] = {{"05/03/2004", "28/02/2004", 1},  {"28/02/2004", "05/03/2004", -1}, {"01/01/2005", "31/12/2004", 1},
-                 {"04/03/2004", "05/03/2004", -1}, {"05/03/2004", "05/03/2004", 0},  {"05/03/2004", "05/03", 1},
-                 {"05/03/2004", "", 1},            {"00/00/0000", "", 0},            {"05/03/2004", "xx/03/2004", 1},
-                 {"05/03/2004", "05/03/2004 and more", 0}};
-    for (const auto& c : cases)
-        EXPECT_EQ(CompareDateTexts(c.a, c.b), c.result) << c.a << " vs " << c.b;
+    } cases[] = {{"05/03/2004", "28/02/2004", 1}, {"28/02/2004", "05/03/2004", -1},
+                 {"01/01/2005", "31/12/2004", 1}, {"04/03/2004", "05/03/2004", -1},
+                 {"05/03/2004", "05/03/2004", 0}, {"05/03/2004", "05/03", 1},
+                 {"05/03/2004", "", 1},           {"00/00/0000", "", 0},
+                 {"05/03/2004", "xx/03/2004", 1}, {"05/03/2004", "05/03/2004 and more", 0}};
+    for (const auto& c : cases) EXPECT_EQ(CompareDateTexts(c.a, c.b), c.result) << c.a << " vs " << c.b;
 }
 
-ListRowData Row(std::vector<std::string> texts, int fileIndex = 0) { return ListRowData{std::move(texts), fileIndex}; }
+ListRowData Row(std::vector<std::string> texts, int fileIndex = 0)
+{
+    return ListRowData{std::move(texts), fileIndex};
+}
 
 struct CompareCase {
     const char* a;
@@ -70,7 +76,10 @@ struct CompareCase {
     int ascending;  // sign of CompareRows(a, b) when ascending
 };
 
-void PrintTo(const CompareCase& c, std::ostream* os) { *os << '"' << c.a << "\" vs \"" << c.b << '"'; }
+void PrintTo(const CompareCase& c, std::ostream* os)
+{
+    *os << '"' << c.a << "\" vs \"" << c.b << '"';
+}
 
 class CompareRowsCases : public ::testing::TestWithParam<CompareCase> {};
 
@@ -80,19 +89,18 @@ TEST_P(CompareRowsCases, KindChosenByTheFirstTextAndDirectionSwapsTheTexts)
     const ListRowData b = Row({"y", GetParam().b});
     EXPECT_EQ(Sign(CompareRows(a, b, 1, true, ByteCollation)), GetParam().ascending);
     // Descending compares (b, a): the kind then follows b's text, so it is not simply the negation.
-    EXPECT_EQ(Sign(CompareRows(a, b, 1, false, ByteCollation)),
-              Sign(CompareRows(b, a, 1, true, ByteCollation)));
+    EXPECT_EQ(Sign(CompareRows(a, b, 1, false, ByteCollation)), Sign(CompareRows(b, a, 1, true, ByteCollation)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, CompareRowsCases,
-                         ::testing::Values(CompareCase{"9", "12", -1},                     // numbers
-                                           CompareCase{"", "3", -1},                       // empty is number 0
-                                           CompareCase{"0:59.999", "1:02.300", -1},        // text
-                                           CompareCase{"10:00.000", "9:59.999", -1},       // text, not duration
-                                           CompareCase{"1:02.300", "CRC error", -1},       // digits before letters
-                                           CompareCase{"28/02/2004", "05/03/2004", -1},    // date
-                                           CompareCase{"5", "None", 1},                    // number kind by a
-                                           CompareCase{"None", "5", 1}));                  // text kind by a
+                         ::testing::Values(CompareCase{"9", "12", -1},                   // numbers
+                                           CompareCase{"", "3", -1},                     // empty is number 0
+                                           CompareCase{"0:59.999", "1:02.300", -1},      // text
+                                           CompareCase{"10:00.000", "9:59.999", -1},     // text, not duration
+                                           CompareCase{"1:02.300", "CRC error", -1},     // digits before letters
+                                           CompareCase{"28/02/2004", "05/03/2004", -1},  // date
+                                           CompareCase{"5", "None", 1},                  // number kind by a
+                                           CompareCase{"None", "5", 1}));                // text kind by a
 
 TEST(RowComparison, CollationDecidesTextsAndOnlyItsSignCounts)
 {
@@ -119,8 +127,7 @@ TEST(RowComparison, MissingColumnReadsAsEmptyText)
 std::vector<const ListRowData*> Pointers(const std::vector<ListRowData>& rows)
 {
     std::vector<const ListRowData*> pointers;
-    for (const ListRowData& row : rows)
-        pointers.push_back(&row);
+    for (const ListRowData& row : rows) pointers.push_back(&row);
     return pointers;
 }
 
@@ -135,8 +142,7 @@ RowTextCollation ByIndex(const std::vector<ListRowData>& rows, int column)
 std::vector<std::string> ColumnInOrder(const std::vector<ListRowData>& rows, const std::vector<int>& order)
 {
     std::vector<std::string> texts;
-    for (int index : order)
-        texts.push_back(rows[static_cast<std::size_t>(index)].texts[0]);
+    for (int index : order) texts.push_back(rows[static_cast<std::size_t>(index)].texts[0]);
     return texts;
 }
 
@@ -152,8 +158,7 @@ TEST(SortedRowOrder, SortsEachKindBothWays)
     };
     for (const auto& c : cases) {
         std::vector<ListRowData> rows;
-        for (const std::string& text : c.column)
-            rows.push_back(Row({text}));
+        for (const std::string& text : c.column) rows.push_back(Row({text}));
         EXPECT_EQ(ColumnInOrder(rows, SortedRowOrder(Pointers(rows), 0, true, ByIndex(rows, 0))), c.ascending);
         std::vector<std::string> descending(c.ascending.rbegin(), c.ascending.rend());
         EXPECT_EQ(ColumnInOrder(rows, SortedRowOrder(Pointers(rows), 0, false, ByIndex(rows, 0))), descending);
@@ -185,12 +190,10 @@ TEST(SortedRowOrder, AgreesWithCompareRowsOnMixedKinds)
     const char* const texts[] = {"None", "5", "", "12ab", "05/03/2004", "28/02/2004", "abc", "3", "1:02.300", "0"};
     std::mt19937 random(7);
     std::vector<ListRowData> rows;
-    for (int i = 0; i < 300; ++i)
-        rows.push_back(Row({texts[random() % std::size(texts)]}, i));
+    for (int i = 0; i < 300; ++i) rows.push_back(Row({texts[random() % std::size(texts)]}, i));
     for (bool ascending : {true, false}) {
         std::vector<int> expected(rows.size());
-        for (std::size_t i = 0; i < expected.size(); ++i)
-            expected[i] = static_cast<int>(i);
+        for (std::size_t i = 0; i < expected.size(); ++i) expected[i] = static_cast<int>(i);
         std::stable_sort(expected.begin(), expected.end(), [&](int x, int y) {
             return CompareRows(rows[static_cast<std::size_t>(x)], rows[static_cast<std::size_t>(y)], 0, ascending,
                                ByteCollation) < 0;
@@ -219,8 +222,7 @@ TEST(SortedRowOrder, InconsistentColumnOf1025RowsKeepsEveryRowOnce)
         std::vector<int> order = SortedRowOrder(rows, 0, ascending, collate);
         ASSERT_EQ(order.size(), static_cast<std::size_t>(kRows));
         std::sort(order.begin(), order.end());
-        for (int i = 0; i < kRows; ++i)
-            ASSERT_EQ(order[static_cast<std::size_t>(i)], i);
+        for (int i = 0; i < kRows; ++i) ASSERT_EQ(order[static_cast<std::size_t>(i)], i);
     }
 }
 

@@ -1,7 +1,7 @@
-#include <QCollator>
-#include <QTest>
 #include <gtest/gtest.h>
 
+#include <QCollator>
+#include <QTest>
 #include <algorithm>
 #include <memory>
 #include <random>
@@ -46,16 +46,14 @@ protected:
     std::vector<std::string> Column(int column) const
     {
         std::vector<std::string> texts;
-        for (int row = 0; row < m_list->GetRowCount(); ++row)
-            texts.push_back(m_list->GetRowText(row, column));
+        for (int row = 0; row < m_list->GetRowCount(); ++row) texts.push_back(m_list->GetRowText(row, column));
         return texts;
     }
 
     std::vector<int> FileIndices() const
     {
         std::vector<int> indices;
-        for (int row = 0; row < m_list->GetRowCount(); ++row)
-            indices.push_back(m_list->GetRowFileIndex(row));
+        for (int row = 0; row < m_list->GetRowCount(); ++row) indices.push_back(m_list->GetRowFileIndex(row));
         return indices;
     }
 
@@ -278,8 +276,7 @@ TEST_F(SortableList, MixedColumnOf1025RowsKeepsEveryRowOnce)
         for (int row = 0; row < kRows; ++row)
             ASSERT_EQ("map" + std::to_string(m_list->GetRowFileIndex(row)), m_list->GetRowText(row, 0));
         std::sort(indices.begin(), indices.end());
-        for (int i = 0; i < kRows; ++i)
-            ASSERT_EQ(indices[static_cast<std::size_t>(i)], i);
+        for (int i = 0; i < kRows; ++i) ASSERT_EQ(indices[static_cast<std::size_t>(i)], i);
     }
 }
 

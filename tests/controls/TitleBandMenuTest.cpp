@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
@@ -5,14 +7,11 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidgetAction>
-#include <gtest/gtest.h>
 
 #include "ColourPrinter.h"
-
 #include "controls/CTitleBandMenu.h"
 #include "controls/TitleBandGeometry.h"
 #include "platform/SystemColours.h"
-
 
 namespace {
 
