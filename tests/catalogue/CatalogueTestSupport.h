@@ -1,6 +1,6 @@
 #pragma once
 // Helpers shared by the catalogue tests: a private temporary folder for real files, and a code page
-// that stays set for one test only.
+// that stays set for one test only (support/ScopedCodePage.h).
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/CodePage.h"
+#include "support/ScopedCodePage.h"
 
 class TempFolder {
 public:
@@ -40,15 +40,4 @@ public:
 
 private:
     std::filesystem::path m_path;
-};
-
-class ScopedCodePage {
-public:
-    explicit ScopedCodePage(CodePage::Kind kind) : m_codePage(kind) { CodePage::SetCurrentForTesting(&m_codePage); }
-    ~ScopedCodePage() { CodePage::SetCurrentForTesting(nullptr); }
-    ScopedCodePage(const ScopedCodePage&) = delete;
-    ScopedCodePage& operator=(const ScopedCodePage&) = delete;
-
-private:
-    CodePage m_codePage;
 };

@@ -3,19 +3,9 @@
 #include "controls/Atoi.h"
 #include "controls/ColumnSpec.h"
 #include "platform/CodePage.h"
+#include "support/ScopedCodePage.h"
 
 namespace {
-
-class ScopedCodePage {
-public:
-    explicit ScopedCodePage(CodePage::Kind kind) : m_codePage(kind) { CodePage::SetCurrentForTesting(&m_codePage); }
-    ~ScopedCodePage() { CodePage::SetCurrentForTesting(nullptr); }
-    ScopedCodePage(const ScopedCodePage&) = delete;
-    ScopedCodePage& operator=(const ScopedCodePage&) = delete;
-
-private:
-    CodePage m_codePage;
-};
 
 TEST(ColumnSpec, MainDialogSpecificationGivesSixColumnsWithLeadingBlanks)
 {
