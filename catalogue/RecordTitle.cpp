@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/Atoi.h"
 #include "platform/CodePage.h"
 
 namespace {
@@ -69,11 +70,6 @@ bool IsPhysicsCode(std::string_view token)
     return token == "vq3" || token == "cpm";
 }
 
-bool IsCSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
 }  // namespace
 
 ParsedTitle ParseRecordTitle(std::string_view title)
@@ -117,22 +113,8 @@ std::string ModeNameFromToken(std::string_view token)
     if (token == kNone)
         return std::string(kNone);
 
-    std::size_t pos = 0;
-    while (pos < token.size() && IsCSpace(token[pos])) ++pos;
-    bool negative = false;
-    if (pos < token.size() && (token[pos] == '+' || token[pos] == '-')) {
-        negative = token[pos] == '-';
-        ++pos;
-    }
-    // Only 0 to 7 name a mode, so reading stops once the value is past that: no overflow on long digit runs.
-    std::size_t value = 0;
-    while (pos < token.size() && token[pos] >= '0' && token[pos] <= '9' && value < kModeNames.size()) {
-        value = value * 10 + static_cast<std::size_t>(token[pos] - '0');
-        ++pos;
-    }
-    if (negative && value != 0)
+    const int value = Atoi(token);
+    if (value < 0 || static_cast<std::size_t>(value) >= kModeNames.size())
         return std::string(token);
-    if (value >= kModeNames.size())
-        return std::string(token);
-    return std::string(kModeNames[value]);
+    return std::string(kModeNames[static_cast<std::size_t>(value)]);
 }

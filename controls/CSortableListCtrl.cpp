@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "controls/CollatedRowOrder.h"
-#include "controls/ColumnSpec.h"
+#include "controls/ColumnDefinitions.h"
 #include "controls/RecordListModel.h"
 #include "controls/RowComparison.h"
 #include "platform/Profile.h"

@@ -20,7 +20,7 @@ public:
     explicit CSortableListCtrl(int controlId, QWidget* parent = nullptr);
     ~CSortableListCtrl() override;
 
-    // Appends the specification's columns, left-aligned, widths clamped to 0 .. CArrowHeaderCtrl::kMaxWidth.
+    // Appends the columns of a column specification, left-aligned, widths clamped to 0 .. CArrowHeaderCtrl::kMaxWidth.
     // Qt's column insertion cannot fail, so the whole specification is always used and the result is true.
     bool CreateColumns(const std::string& spec);
 

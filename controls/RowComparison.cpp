@@ -4,7 +4,7 @@
 #include <array>
 #include <numeric>
 
-#include "controls/Atoi.h"
+#include "platform/Atoi.h"
 
 namespace {
 

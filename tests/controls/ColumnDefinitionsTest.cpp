@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "controls/Atoi.h"
-#include "controls/ColumnSpec.h"
+#include "platform/Atoi.h"
+#include "controls/ColumnDefinitions.h"
 #include "platform/CodePage.h"
 #include "support/ScopedCodePage.h"
 

@@ -1,4 +1,4 @@
-#include "controls/Atoi.h"
+#include "platform/Atoi.h"
 
 #include <limits>
 

@@ -1,6 +1,6 @@
-#include "controls/ColumnSpec.h"
+#include "controls/ColumnDefinitions.h"
 
-#include "controls/Atoi.h"
+#include "platform/Atoi.h"
 #include "platform/CodePage.h"
 
 std::vector<ColumnSpec> ParseColumnSpec(std::string_view spec)
