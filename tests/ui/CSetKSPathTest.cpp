@@ -83,39 +83,30 @@ TEST_F(SetPathDialog, TextOfBlanksIsAccepted)
     EXPECT_EQ(dialog.m_strPath, "   ");
 }
 
-TEST_F(SetPathDialog, CancelledBrowserKeepsTheTypedText)
+TEST_F(SetPathDialog, BrowsingReplacesTheTypedTextOnlyWithAPickedFolder)
 {
-    int browsed = 0;
-    CSetKSPath::SetFolderBrowser([&] {
-        ++browsed;
-        return std::string();
-    });
-    QString afterBrowse;
-    const int result = Run([&](CSetKSPath* shown) {
-        Edit(shown)->setText(QStringLiteral("typed"));
-        Click(shown, kIdBrowse);
-        afterBrowse = Edit(shown)->text();
-        Click(shown, kIdSet);
-    });
-    EXPECT_EQ(browsed, 1);
-    EXPECT_EQ(afterBrowse, QStringLiteral("typed"));
-    EXPECT_EQ(result, kIdOk);
-    EXPECT_EQ(dialog.m_strPath, "typed");
-}
-
-TEST_F(SetPathDialog, PickedFolderReplacesTheTypedText)
-{
-    CSetKSPath::SetFolderBrowser([] { return std::string("/games/quake3/kestro"); });
-    QString afterBrowse;
-    const int result = Run([&](CSetKSPath* shown) {
-        Edit(shown)->setText(QStringLiteral("typed"));
-        Click(shown, kIdBrowse);
-        afterBrowse = Edit(shown)->text();
-        Click(shown, kIdSet);
-    });
-    EXPECT_EQ(afterBrowse, QStringLiteral("/games/quake3/kestro"));
-    EXPECT_EQ(result, kIdOk);
-    EXPECT_EQ(dialog.m_strPath, "/games/quake3/kestro");
+    struct Case {
+        const char* picked;  // what the folder browser gives; empty when cancelled
+        const char* shown;   // the edit text after browsing, and the confirmed folder
+    };
+    for (const Case& c : {Case{"", "typed"}, Case{"/games/quake3/kestro", "/games/quake3/kestro"}}) {
+        int browsed = 0;
+        CSetKSPath::SetFolderBrowser([&] {
+            ++browsed;
+            return std::string(c.picked);
+        });
+        QString afterBrowse;
+        const int result = Run([&](CSetKSPath* shown) {
+            Edit(shown)->setText(QStringLiteral("typed"));
+            Click(shown, kIdBrowse);
+            afterBrowse = Edit(shown)->text();
+            Click(shown, kIdSet);
+        });
+        EXPECT_EQ(browsed, 1) << c.picked;
+        EXPECT_EQ(afterBrowse, QString::fromLatin1(c.shown)) << c.picked;
+        EXPECT_EQ(result, kIdOk) << c.picked;
+        EXPECT_EQ(dialog.m_strPath, c.shown) << c.picked;
+    }
 }
 
 TEST_F(SetPathDialog, CancelLeavesTheFolderAsItWas)
