@@ -9,6 +9,7 @@
 #include "controls/CSortableListCtrl.h"
 #include "controls/CTitleBandMenu.h"
 #include "platform/CResizeCtrl.h"
+#include "ui/RecordListTable.h"
 #include "ui/TemplateDialog.h"
 
 class CRecordListDlg : public TemplateDialog {
@@ -53,6 +54,7 @@ private:
     CTitleBandMenu m_contextMenu;
     CResizeCtrl m_resizer;
     QIcon m_hAppIcon;
+    RecordListTable m_table;
     RecordCatalogue m_catalogue;
     bool m_bCreated = false;
 };

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/Atoi.h"
 #include "controls/ColumnDefinitions.h"
+#include "platform/Atoi.h"
 #include "platform/CodePage.h"
 #include "support/ScopedCodePage.h"
 
