@@ -24,3 +24,9 @@ std::size_t ReadFileStart(const std::string& path, char* buffer, std::size_t siz
     ::close(fd);
     return total;
 }
+
+bool IsFolder(const std::string& path)
+{
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}

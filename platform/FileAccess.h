@@ -1,6 +1,6 @@
 #pragma once
 // Reading the start of a file that another program wrote, without ever waiting on it: only a regular file is read;
-// a pipe, a device, a socket or a directory (or a link to one) reads as an empty file.
+// a pipe, a device, a socket or a directory (or a link to one) reads as an empty file. Also whether a folder exists.
 
 #include <cstddef>
 #include <string>
@@ -8,3 +8,6 @@
 // Fills `buffer` with the file's first bytes, at most `size`, and returns how many were read; 0 when
 // the entry is missing, unreadable or not a regular file. Bytes after those read are left as they were.
 [[nodiscard]] std::size_t ReadFileStart(const std::string& path, char* buffer, std::size_t size);
+
+// True when `path` names an existing folder, or a link to one.
+[[nodiscard]] bool IsFolder(const std::string& path);
