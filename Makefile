@@ -31,6 +31,7 @@ run: build
 bench: build
 	./$(BUILD_DIR)/bench/zentrik_sort_bench
 	./$(BUILD_DIR)/bench/zentrik_scan_bench
+	./$(BUILD_DIR)/bench/zentrik_report_bench
 
 # Regenerates the README's picture of the main window on the demo mod folder, headless.
 screenshot: build
