@@ -1,15 +1,15 @@
 // Start-up end to end: the real application object, prompt and main window, answered by the test.
-#include "app/CRecordListApp.h"
+#include <gtest/gtest.h>
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
 
+#include "app/CRecordListApp.h"
 #include "platform/Profile.h"
 #include "res/Resource.h"
-#include "support/ModalAnswer.h"
 #include "support/ModFolder.h"
+#include "support/ModalAnswer.h"
 #include "support/ProfileReset.h"
 #include "ui/CRecordListDlg.h"
 #include "ui/CSetKSPath.h"
@@ -37,34 +37,44 @@ protected:
         m_mod.WriteMany(3, "map");
     }
 
+    using Presence = ModalAnswer::Presence;
+    template <class T>
+    using Answer = std::unique_ptr<ModalAnswer::Expected<T>>;
+
     // Confirms `folder` in the prompt, or cancels it when `folder` is null.
-    void AnswerPrompt(const std::string* folder)
+    [[nodiscard]] Answer<CSetKSPath> AnswerPrompt(const std::string* folder, Presence presence = Presence::Required)
     {
-        ModalAnswer::WhenShown<CSetKSPath>([this, folder](CSetKSPath* prompt) {
-            m_seen.prompt = true;
-            m_seen.mainDuringPrompt = m_app.mainWindow() != nullptr;
-            if (folder == nullptr) {
-                qobject_cast<QPushButton*>(prompt->Control(kIdCancel))->click();
-                return;
-            }
-            qobject_cast<QLineEdit*>(prompt->Control(kIdPathEdit))->setText(QString::fromLocal8Bit(*folder));
-            qobject_cast<QPushButton*>(prompt->Control(kIdSet))->click();
-        });
+        return std::make_unique<ModalAnswer::Expected<CSetKSPath>>(
+            "first-start prompt",
+            [this, folder](CSetKSPath* prompt) {
+                m_seen.prompt = true;
+                m_seen.mainDuringPrompt = m_app.mainWindow() != nullptr;
+                if (folder == nullptr) {
+                    qobject_cast<QPushButton*>(prompt->Control(kIdCancel))->click();
+                    return;
+                }
+                qobject_cast<QLineEdit*>(prompt->Control(kIdPathEdit))->setText(QString::fromLocal8Bit(*folder));
+                qobject_cast<QPushButton*>(prompt->Control(kIdSet))->click();
+            },
+            presence);
     }
 
     // Looks at the main window, then ends it with Ctrl+W.
-    void QuitMainWindow()
+    [[nodiscard]] Answer<CRecordListDlg> QuitMainWindow(Presence presence = Presence::Required)
     {
-        ModalAnswer::WhenShown<CRecordListDlg>([this](CRecordListDlg* dialog) {
-            m_seen.main = true;
-            m_seen.rows = dialog->m_listRecords.GetRowCount();
-            m_seen.storedWhileMainRan = Profile::GetString(kConfigSection, kKestroPathEntry);
-            QApplication::setActiveWindow(dialog);
-            QTest::keyClick(dialog, Qt::Key_W, Qt::ControlModifier);
-            m_seen.quitByShortcut = !dialog->isVisible();
-            if (dialog->isVisible())
-                qobject_cast<QPushButton*>(dialog->Control(kIdQuit))->click();
-        });
+        return std::make_unique<ModalAnswer::Expected<CRecordListDlg>>(
+            "main window",
+            [this](CRecordListDlg* dialog) {
+                m_seen.main = true;
+                m_seen.rows = dialog->m_listRecords.GetRowCount();
+                m_seen.storedWhileMainRan = Profile::GetString(kConfigSection, kKestroPathEntry);
+                QApplication::setActiveWindow(dialog);
+                QTest::keyClick(dialog, Qt::Key_W, Qt::ControlModifier);
+                m_seen.quitByShortcut = !dialog->isVisible();
+                if (dialog->isVisible())
+                    qobject_cast<QPushButton*>(dialog->Control(kIdQuit))->click();
+            },
+            presence);
     }
 
     ModFolder m_mod;
@@ -75,8 +85,8 @@ protected:
 TEST_F(RecordListAppTest, FirstStartAsksForTheFolderStoresItAndShowsItsRecords)
 {
     const std::string folder = m_mod.path();
-    AnswerPrompt(&folder);
-    QuitMainWindow();
+    const auto prompt = AnswerPrompt(&folder);
+    const auto main = QuitMainWindow();
 
     EXPECT_FALSE(m_app.InitInstance());
 
@@ -89,8 +99,8 @@ TEST_F(RecordListAppTest, FirstStartAsksForTheFolderStoresItAndShowsItsRecords)
 
 TEST_F(RecordListAppTest, CancelledPromptWritesNothingAndShowsNoMainWindow)
 {
-    AnswerPrompt(nullptr);
-    QuitMainWindow();
+    const auto prompt = AnswerPrompt(nullptr);
+    const auto main = QuitMainWindow(Presence::Optional);
 
     EXPECT_FALSE(m_app.InitInstance());
 
@@ -103,8 +113,8 @@ TEST_F(RecordListAppTest, CancelledPromptWritesNothingAndShowsNoMainWindow)
 TEST_F(RecordListAppTest, StoredEmptyFolderPromptsAgain)
 {
     Profile::WriteString(kConfigSection, kKestroPathEntry, "");
-    AnswerPrompt(nullptr);
-    QuitMainWindow();
+    const auto prompt = AnswerPrompt(nullptr);
+    const auto main = QuitMainWindow(Presence::Optional);
 
     m_app.InitInstance();
 
@@ -115,8 +125,8 @@ TEST_F(RecordListAppTest, StoredEmptyFolderPromptsAgain)
 TEST_F(RecordListAppTest, StoredFolderOpensStraightOnIt)
 {
     Profile::WriteString(kConfigSection, kKestroPathEntry, m_mod.path());
-    AnswerPrompt(nullptr);
-    QuitMainWindow();
+    const auto prompt = AnswerPrompt(nullptr, Presence::Optional);
+    const auto main = QuitMainWindow();
 
     m_app.InitInstance();
 

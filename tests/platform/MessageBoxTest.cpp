@@ -21,12 +21,12 @@ TEST(AfxMessageBox, ShowsTheTextWithTheApplicationNameAsCaptionAndTheGivenIcon)
         {MessageIcon::Question, QMessageBox::Question},
     };
     for (const auto& c : cases) {
-        const auto seen = ModalAnswer::AnswerMessageBox();
+        const ModalAnswer::ExpectedMessageBox box;
         EXPECT_EQ(AfxMessageBox("The path must be set", c.icon), kIdOk);
-        ASSERT_TRUE(seen->shown);
-        EXPECT_EQ(seen->caption, QCoreApplication::applicationName());
-        EXPECT_EQ(seen->text, QStringLiteral("The path must be set"));
-        EXPECT_EQ(seen->icon, c.shown);
+        ASSERT_TRUE(box.seen().shown);
+        EXPECT_EQ(box.seen().caption, QCoreApplication::applicationName());
+        EXPECT_EQ(box.seen().text, QStringLiteral("The path must be set"));
+        EXPECT_EQ(box.seen().icon, c.shown);
     }
 }
 
@@ -42,9 +42,8 @@ TEST(AfxMessageBox, ReturnsTheButtonPressed)
         {MessageButtons::OkCancel, QMessageBox::Cancel, kIdCancel},
     };
     for (const auto& c : cases) {
-        const auto seen = ModalAnswer::AnswerMessageBox(c.pressed);
+        const ModalAnswer::ExpectedMessageBox box(c.pressed);
         EXPECT_EQ(AfxMessageBox("Delete?", MessageIcon::Warning, c.buttons), c.result);
-        EXPECT_TRUE(seen->shown);
     }
 }
 
@@ -52,7 +51,8 @@ TEST(AfxMessageBox, EscapeAnswersCancelOrTheOnlyButton)
 {
     for (const auto& [buttons, result] :
          {std::pair{MessageButtons::OkCancel, kIdCancel}, std::pair{MessageButtons::Ok, kIdOk}}) {
-        ModalAnswer::WhenShown<QMessageBox>([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); });
+        const ModalAnswer::Expected<QMessageBox> escape("message box",
+                                                        [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); });
         EXPECT_EQ(AfxMessageBox("Delete?", MessageIcon::Warning, buttons), result);
     }
 }
@@ -60,9 +60,9 @@ TEST(AfxMessageBox, EscapeAnswersCancelOrTheOnlyButton)
 // Qt takes the system's 8-bit encoding to be UTF-8 on this platform.
 TEST(AfxMessageBox, TextIsTakenInTheSystemEncoding)
 {
-    const auto seen = ModalAnswer::AnswerMessageBox();
+    const ModalAnswer::ExpectedMessageBox box;
     AfxMessageBox("Caf\xC3\xA9 <b>records</b>", MessageIcon::Information);
-    EXPECT_EQ(seen->text, QStringLiteral(u"Caf\u00e9 <b>records</b>"));
+    EXPECT_EQ(box.seen().text, QStringLiteral(u"Caf\u00e9 <b>records</b>"));
 }
 
 }  // namespace

@@ -21,14 +21,8 @@ protected:
     // Runs the dialog modally with `drive` acting on it while it is open; returns DoModal's result.
     int Run(const std::function<void(CSetKSPath*)>& drive)
     {
-        bool reached = false;
-        ModalAnswer::WhenShown<CSetKSPath>([&](CSetKSPath* shown) {
-            reached = true;
-            drive(shown);
-        });
-        const int result = dialog.DoModal();
-        EXPECT_TRUE(reached);
-        return result;
+        const ModalAnswer::Expected<CSetKSPath> open("set-path dialog", drive);
+        return dialog.DoModal();
     }
 
     static QLineEdit* Edit(CSetKSPath* shown) { return qobject_cast<QLineEdit*>(shown->Control(kIdPathEdit)); }
@@ -56,18 +50,19 @@ TEST_F(SetPathDialog, OpensWithTheFolderShownAndTheFocusOnSet)
 
 TEST_F(SetPathDialog, EmptyFolderIsRefusedWithAWarningAndTheDialogStaysOpen)
 {
-    std::shared_ptr<ModalAnswer::MessageBoxSeen> warning;
+    ModalAnswer::MessageBoxSeen warning;
     bool openAfterWarning = false;
     const int result = Run([&](CSetKSPath* shown) {
-        warning = ModalAnswer::AnswerMessageBox();
+        const ModalAnswer::ExpectedMessageBox box;
         Click(shown, kIdSet);
+        warning = box.seen();
         openAfterWarning = shown->isVisible();
         Edit(shown)->setText(QStringLiteral("/games/quake3/kestro"));
         Click(shown, kIdSet);
     });
-    ASSERT_TRUE(warning && warning->shown);
-    EXPECT_EQ(warning->text, QStringLiteral("The path must be set"));
-    EXPECT_EQ(warning->icon, QMessageBox::Warning);
+    ASSERT_TRUE(warning.shown);
+    EXPECT_EQ(warning.text, QStringLiteral("The path must be set"));
+    EXPECT_EQ(warning.icon, QMessageBox::Warning);
     EXPECT_TRUE(openAfterWarning);
     EXPECT_EQ(result, kIdOk);
     EXPECT_EQ(dialog.m_strPath, "/games/quake3/kestro");
@@ -135,16 +130,17 @@ TEST_F(SetPathDialog, SystemBrowserHasNoOwnerAndGivesTheChosenFolder)
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     QWidget* owner = &dialog;
-    ModalAnswer::WhenShown<QFileDialog>([&](QFileDialog* browser) {
-        owner = browser->parentWidget();
-        browser->setDirectory(folder.path());
-        browser->selectFile(folder.path());
-        static_cast<QDialog*>(browser)->accept();  // QFileDialog hides it
-    });
-    EXPECT_EQ(CSetKSPath::BrowseForFolder(), QDir::toNativeSeparators(folder.path()).toLocal8Bit().toStdString());
-    EXPECT_EQ(owner, nullptr);
-
-    ModalAnswer::RejectDialog<QFileDialog>();
+    {
+        const ModalAnswer::Expected<QFileDialog> browse("folder browser", [&](QFileDialog* browser) {
+            owner = browser->parentWidget();
+            browser->setDirectory(folder.path());
+            browser->selectFile(folder.path());
+            static_cast<QDialog*>(browser)->accept();  // QFileDialog hides it
+        });
+        EXPECT_EQ(CSetKSPath::BrowseForFolder(), QDir::toNativeSeparators(folder.path()).toLocal8Bit().toStdString());
+        EXPECT_EQ(owner, nullptr);
+    }
+    const auto cancel = ModalAnswer::RejectDialog<QFileDialog>();
     EXPECT_EQ(CSetKSPath::BrowseForFolder(), "");
 }
 

@@ -1,5 +1,5 @@
 // The main window driven as a user would: scans, Set Path, resizing and the context menu.
-#include "ui/CRecordListDlg.h"
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -7,16 +7,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
-#include <gtest/gtest.h>
-
 #include <map>
 
 #include "platform/Profile.h"
 #include "res/Resource.h"
 #include "support/MessageBoxCounter.h"
-#include "support/ModalAnswer.h"
 #include "support/ModFolder.h"
+#include "support/ModalAnswer.h"
 #include "support/ProfileReset.h"
+#include "ui/CRecordListDlg.h"
 #include "ui/CSetKSPath.h"
 #include "ui/KestroPathSetting.h"
 
@@ -39,15 +38,16 @@ protected:
     std::map<int, QRect> Geometries(const CRecordListDlg& dialog)
     {
         std::map<int, QRect> geometries;
-        for (int id : {kIdQuit, kIdSetPath, kIdRecordList, kIdSaveRecords, kIdCopy, kIdSelectAll, kIdPathText, kIdDelete})
+        for (int id :
+             {kIdQuit, kIdSetPath, kIdRecordList, kIdSaveRecords, kIdCopy, kIdSelectAll, kIdPathText, kIdDelete})
             geometries[id] = dialog.Control(id)->geometry();
         return geometries;
     }
 
     // Sets the prompt's folder and confirms it, or cancels it when `folder` is null.
-    static void AnswerSetPath(const std::string* folder)
+    [[nodiscard]] static std::unique_ptr<ModalAnswer::Expected<CSetKSPath>> AnswerSetPath(const std::string* folder)
     {
-        ModalAnswer::WhenShown<CSetKSPath>([folder](CSetKSPath* prompt) {
+        return std::make_unique<ModalAnswer::Expected<CSetKSPath>>("set-path dialog", [folder](CSetKSPath* prompt) {
             if (folder == nullptr) {
                 qobject_cast<QPushButton*>(prompt->Control(kIdCancel))->click();
                 return;
@@ -94,7 +94,7 @@ TEST_F(RecordListDlgTest, SetPathRescansAndEveryRowLeadsToItsOwnFile)
     dialog.m_listRecords.OnColumnClick(5);
 
     const std::string folder = second.path();
-    AnswerSetPath(&folder);
+    const auto answer = AnswerSetPath(&folder);
     qobject_cast<QPushButton*>(dialog.Control(kIdSetPath))->click();
 
     ASSERT_EQ(dialog.m_listRecords.GetRowCount(), 2);
@@ -117,7 +117,7 @@ TEST_F(RecordListDlgTest, CancelledSetPathChangesNothing)
     Open(dialog, mod.path());
     mod.ClearRecords();
 
-    AnswerSetPath(nullptr);
+    const auto answer = AnswerSetPath(nullptr);
     dialog.OnCommand(kIdSetPath);
 
     EXPECT_EQ(dialog.m_listRecords.GetRowCount(), 4);
@@ -141,8 +141,7 @@ TEST_F(RecordListDlgTest, ResizingMovesTheRegisteredControlsByTheirShares)
     EXPECT_EQ(after.at(kIdQuit), before.at(kIdQuit).translated(40, 0));
     EXPECT_EQ(after.at(kIdSetPath), before.at(kIdSetPath).translated(40, 30));
     EXPECT_EQ(after.at(kIdSaveRecords), before.at(kIdSaveRecords).translated(40, 30));
-    for (int hidden : {kIdCopy, kIdSelectAll, kIdDelete})
-        EXPECT_EQ(after.at(hidden), before.at(hidden)) << hidden;
+    for (int hidden : {kIdCopy, kIdSelectAll, kIdDelete}) EXPECT_EQ(after.at(hidden), before.at(hidden)) << hidden;
 
     for (const QSize step : {QSize(7, 3), QSize(13, 29), QSize(101, 1), QSize(3, 57), QSize(-17, -11)}) {
         dialog.resize(dialog.size() + step);
@@ -182,13 +181,14 @@ TEST_F(RecordListDlgTest, ContextMenuGreysCopyAndDeleteWithoutSelection)
     };
 
     const std::map<int, bool> none = rightClick();
-    EXPECT_EQ(none, (std::map<int, bool>{{kIdCopy, false}, {kIdDelete, false}, {kIdSelectAll, true}, {kIdQuit, true},
-                                         {kIdAbout, true}}));
+    EXPECT_EQ(none,
+              (std::map<int, bool>{
+                  {kIdCopy, false}, {kIdDelete, false}, {kIdSelectAll, true}, {kIdQuit, true}, {kIdAbout, true}}));
 
     dialog.m_listRecords.SetRowSelected(1, true);
     const std::map<int, bool> one = rightClick();
-    EXPECT_EQ(one, (std::map<int, bool>{{kIdCopy, true}, {kIdDelete, true}, {kIdSelectAll, true}, {kIdQuit, true},
-                                        {kIdAbout, true}}));
+    EXPECT_EQ(one, (std::map<int, bool>{
+                       {kIdCopy, true}, {kIdDelete, true}, {kIdSelectAll, true}, {kIdQuit, true}, {kIdAbout, true}}));
 }
 
 TEST_F(RecordListDlgTest, ClosingStoresTheColumnWidths)

@@ -166,13 +166,8 @@ TEST(TemplateDialog, WaysOfEndingTheDialogGiveTheirResults)
     };
     for (const auto& c : cases) {
         TemplateDialog dialog(kDialogMain);
-        bool reached = false;
-        ModalAnswer::WhenShown<TemplateDialog>([&](TemplateDialog* shown) {
-            reached = true;
-            c.end(shown);
-        });
+        const ModalAnswer::Expected<TemplateDialog> open(c.way, c.end);
         EXPECT_EQ(dialog.DoModal(), c.result) << c.way;
-        EXPECT_TRUE(reached) << c.way;
     }
 }
 
@@ -240,7 +235,7 @@ TEST(TemplateDialog, UnknownTemplateGivesAnEmptyDialog)
     dialog.InitDialog();
     EXPECT_EQ(dialog.Control(kIdQuit), nullptr);
     EXPECT_EQ(dialog.dialogTemplate(), nullptr);
-    ModalAnswer::RejectDialog<TemplateDialog>();
+    const auto cancel = ModalAnswer::RejectDialog<TemplateDialog>();
     EXPECT_EQ(dialog.DoModal(), kIdCancel);
 }
 
