@@ -57,7 +57,7 @@ void AppendLine(std::string& report, const RowTexts& texts)
 {
     for (std::size_t column = 0; column < kFieldWidths.size(); ++column)
         AppendField(report, texts[column], kFieldWidths[column]);
-    report += texts[kTimeColumn];
+    report += texts[RowColumn::kTime];
     report += '\n';
 }
 
@@ -95,7 +95,7 @@ int AppendGameTypeRecords(std::string& report, const std::vector<RowTexts>& rows
 {
     int count = 0;
     for (const RowTexts& row : rows) {
-        if (row[kGameTypeColumn] != gameType)
+        if (row[RowColumn::kGameType] != gameType)
             continue;
         ++count;
         AppendLine(report, row);

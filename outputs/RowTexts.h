@@ -8,13 +8,11 @@
 
 inline constexpr std::size_t kRowTextCount = 6;
 
-enum RowColumn : std::size_t {
-    kMapNameColumn,
-    kPhysicsColumn,
-    kGameTypeColumn,
-    kModeColumn,
-    kRouteColumn,
-    kTimeColumn
-};
+// Column numbers of the six texts.
+namespace RowColumn {
+inline constexpr std::size_t kMapName = 0;
+inline constexpr std::size_t kGameType = 2;
+inline constexpr std::size_t kTime = 5;
+}  // namespace RowColumn
 
 using RowTexts = std::array<std::string, kRowTextCount>;

@@ -116,7 +116,7 @@ TEST(ReportFileWriter, ReportOf1024RowsIsWrittenWholeAndReadsBackLineByLine)
         EXPECT_EQ(lines[at + 2], rule);
         at += 4;
         for (const RowTexts& row : rows) {
-            if (row[kGameTypeColumn] != gameType)
+            if (row[RowColumn::kGameType] != gameType)
                 continue;
             ASSERT_LT(at, lines.size());
             EXPECT_EQ(ParseRecordLine(lines[at]), row) << "line " << at + 1;
