@@ -9,7 +9,7 @@
 bool CRecordListApp::InitInstance()
 {
     std::string path = Profile::GetString(kConfigSection, kKestroPathEntry);
-    if (path.empty() && !PromptForPath(path))
+    if (path.empty() && !CSetKSPath::AskForModFolder(path))
         m_bShowMainDialog = false;
 
     if (m_bShowMainDialog) {
@@ -22,15 +22,4 @@ bool CRecordListApp::InitInstance()
         m_pMainWnd = nullptr;
     }
     return false;
-}
-
-bool CRecordListApp::PromptForPath(std::string& path)
-{
-    CSetKSPath dialog;
-    dialog.m_strPath = path;
-    if (dialog.DoModal() != kIdOk)
-        return false;
-    path = dialog.m_strPath;
-    Profile::WriteString(kConfigSection, kKestroPathEntry, path);
-    return true;
 }

@@ -21,8 +21,5 @@ public:
     bool m_bShowMainDialog = true;
 
 private:
-    // Runs the set-path prompt; the confirmed folder is stored at once. False when the user cancels.
-    bool PromptForPath(std::string& path);
-
     CRecordListDlg* m_pMainWnd = nullptr;
 };

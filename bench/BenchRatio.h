@@ -1,6 +1,7 @@
 #pragma once
 // Runs the registered benchmarks, then compares a subject with its floor measured in the same run:
-// prints "ratio: X (limit L)" and gives the exit code, non-zero when the ratio is above the limit.
+// prints "ratio: X (limit L)" and gives the exit code, non-zero when the ratio is above the limit. With
+// --report-only the ratio is printed but not judged, for a quick run that only checks the program works.
 
 #include <benchmark/benchmark.h>
 
@@ -33,6 +34,7 @@ private:
 inline int RunAndCompare(int argc, char** argv, const std::string& subject, const std::string& floor, double limit)
 {
     benchmark::Initialize(&argc, argv);
+    const bool reportOnly = argc > 1 && std::string(argv[1]) == "--report-only";
     TimeRecorder recorder;
     benchmark::RunSpecifiedBenchmarks(&recorder);
     benchmark::Shutdown();
@@ -44,7 +46,7 @@ inline int RunAndCompare(int argc, char** argv, const std::string& subject, cons
     }
     const double ratio = subjectTime / floorTime;
     std::printf("ratio: %.2f (%s / %s, limit %.1f)\n", ratio, subject.c_str(), floor.c_str(), limit);
-    return ratio <= limit ? 0 : 1;
+    return reportOnly || ratio <= limit ? 0 : 1;
 }
 
 }  // namespace bench

@@ -5,7 +5,7 @@
 
 #include "bench/BenchRatio.h"
 #include "outputs/RecordsReport.h"
-#include "tests/support/ReportRows.h"
+#include "support/ReportRows.h"
 
 namespace {
 

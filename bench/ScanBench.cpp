@@ -11,7 +11,7 @@
 #include "bench/BenchRatio.h"
 #include "catalogue/RecordCatalogue.h"
 #include "catalogue/RecordRowList.h"
-#include "tests/support/ModFolder.h"
+#include "support/ModFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -27,14 +27,14 @@ std::string RecordName(int i)
     const char* physics = i % 2 ? "cpm" : "vq3";
     const std::string map = "map" + std::to_string(i);
     switch (i % 4) {
-    case 0:
-        return map + "_ks_" + physics + ".rec";
-    case 1:
-        return map + "_pr_" + physics + "_" + std::to_string(i % 8) + ".rec";
-    case 2:
-        return map + "_route" + std::to_string(i % 5) + "_sp_" + physics + "_" + std::to_string(i % 8) + ".rec";
-    default:
-        return map + "_mks_" + physics + ".rec";
+        case 0:
+            return map + "_ks_" + physics + ".rec";
+        case 1:
+            return map + "_pr_" + physics + "_" + std::to_string(i % 8) + ".rec";
+        case 2:
+            return map + "_route" + std::to_string(i % 5) + "_sp_" + physics + "_" + std::to_string(i % 8) + ".rec";
+        default:
+            return map + "_mks_" + physics + ".rec";
     }
 }
 
@@ -44,7 +44,8 @@ void MakeModFolder()
     const fs::path records = g_modFolder / "system" / "records";
     fs::create_directories(records);
     for (int i = 0; i < kFiles; ++i)
-        std::ofstream(records / RecordName(i), std::ios::binary) << testing_support::RecordBlock(i * 997) << std::string(60, 'x');
+        std::ofstream(records / RecordName(i), std::ios::binary)
+            << testing_support::RecordBlock(i * 997) << std::string(60, 'x');
 }
 
 void BM_Floor_ListAndRead(benchmark::State& state)

@@ -1,8 +1,7 @@
 #include "catalogue/PlayerName.h"
 
-#include <cstdio>
-
 #include "platform/CodePage.h"
+#include "platform/FileAccess.h"
 
 namespace {
 
@@ -32,13 +31,8 @@ std::string ExtractPlayerName(std::string_view configText)
 
 std::string ReadConfigText(const std::string& path)
 {
-    std::FILE* file = std::fopen(path.c_str(), "r");
-    if (!file)
-        return {};
     std::string text(kConfigBufferSize, '\0');
-    const std::size_t read = std::fread(text.data(), 1, text.size(), file);
-    std::fclose(file);
-    text.resize(read);
+    text.resize(ReadFileStart(path, text.data(), text.size()));
     const std::size_t end = text.find('\0');
     if (end != std::string::npos)
         text.resize(end);

@@ -13,7 +13,8 @@ inline constexpr std::size_t kConfigBufferSize = 32768;
 // feed after the key the rest of the text is its line.
 [[nodiscard]] std::string ExtractPlayerName(std::string_view configText);
 
-// The file's first kConfigBufferSize bytes up to the first zero byte; empty if it cannot be opened or read.
+// The file's first kConfigBufferSize bytes up to the first zero byte; empty if it cannot be opened or read, or is
+// not a regular file.
 [[nodiscard]] std::string ReadConfigText(const std::string& path);
 
 [[nodiscard]] std::string GetPlayerNameFromFile(const std::string& path);

@@ -31,7 +31,10 @@ void RecordCatalogue::ScanRecords(const std::string& modPath)
     search.Close();
 }
 
-std::string RecordCatalogue::RecordsFolder(const std::string& modPath) { return modPath + kRecordsFolder; }
+std::string RecordCatalogue::RecordsFolder(const std::string& modPath)
+{
+    return modPath + kRecordsFolder;
+}
 
 std::optional<std::string> RecordCatalogue::FileNameOf(int fileIndex)
 {

@@ -5,6 +5,6 @@
 
 #include "catalogue/RecordFileDecoder.h"
 
-// The file's first bytes, at most kRecordBufferSize, in one read; the rest zero. An entry that cannot
-// be opened or read (a directory, a vanished or unreadable file) gives all zeros, which decode to "CRC error".
+// The file's first bytes, at most kRecordBufferSize; the rest zero. An entry that cannot be opened or read, or is
+// not a regular file (a directory, a pipe, a device, a vanished file), gives all zeros, which decode to "CRC error".
 [[nodiscard]] RecordBuffer ReadRecordFileBlock(const std::string& path);

@@ -1,6 +1,5 @@
 #include "controls/CSortableListCtrl.h"
 
-#include <QCollator>
 #include <algorithm>
 
 #include "controls/CollatedRowOrder.h"
@@ -45,9 +44,9 @@ CSortableListCtrl::~CSortableListCtrl()
     for (int row = 0; row < GetRowCount(); ++row) FreeRowData(row);
 }
 
-bool CSortableListCtrl::CreateColumns(const std::string& spec)
+bool CSortableListCtrl::CreateColumns(const std::string& definitions)
 {
-    for (const ColumnSpec& column : ParseColumnSpec(spec)) {
+    for (const ColumnDefinition& column : ParseColumnDefinitions(definitions)) {
         const int index = m_nColumnCount++;
         m_model->AppendColumn(column.title);
         m_header->resizeSection(index, std::clamp(column.width, 0, CArrowHeaderCtrl::kMaxWidth));
@@ -134,15 +133,6 @@ void CSortableListCtrl::SortByColumn(int column, bool ascending)
 void CSortableListCtrl::OnColumnClick(int column)
 {
     SortByColumn(column, column == m_nSortColumn ? !m_bAscending : true);
-}
-
-int CSortableListCtrl::CompareRows(const ListRowData& a, const ListRowData& b) const
-{
-    QCollator collator;
-    return ::CompareRows(a, b, m_nSortColumn, m_bAscending, [&collator](const std::string& x, const std::string& y) {
-        return collator.compare(QString::fromLocal8Bit(x.data(), static_cast<qsizetype>(x.size())),
-                                QString::fromLocal8Bit(y.data(), static_cast<qsizetype>(y.size())));
-    });
 }
 
 std::string CSortableListCtrl::ProfileEntry() const

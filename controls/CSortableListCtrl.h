@@ -1,18 +1,17 @@
 #pragma once
-// The records table: columns from a column specification, rows that keep a private copy of their texts and
+// The records table: columns from a column-definition string, rows that keep a private copy of their texts and
 // the index of their record file, sorting by column click, and column widths remembered in the profile.
 
 #include <QTreeView>
 #include <string>
 #include <vector>
 
-#include "catalogue/RecordTable.h"
 #include "controls/CArrowHeaderCtrl.h"
 #include "controls/ListRowData.h"
 
 class RecordListModel;
 
-class CSortableListCtrl : public QTreeView, public RecordTable {
+class CSortableListCtrl : public QTreeView {
     Q_OBJECT
 
 public:
@@ -20,15 +19,18 @@ public:
     explicit CSortableListCtrl(int controlId, QWidget* parent = nullptr);
     ~CSortableListCtrl() override;
 
-    // Appends the columns of a column specification, left-aligned, widths clamped to 0 .. CArrowHeaderCtrl::kMaxWidth.
-    // Qt's column insertion cannot fail, so the whole specification is always used and the result is true.
-    bool CreateColumns(const std::string& spec);
+    // Appends the columns of a column-definition string, left-aligned, widths clamped to 0 ..
+    // CArrowHeaderCtrl::kMaxWidth. Qt's column insertion cannot fail, so the whole definition string is always used and
+    // the result is true.
+    bool CreateColumns(const std::string& definitions);
 
-    // RecordTable. AddRow takes one text per column; missing texts are empty, extra ones dropped.
-    void DeleteAllRows() override;
-    int AddRow(const std::vector<std::string>& texts) override;
-    [[nodiscard]] int GetRowCount() const override;
-    bool SetRowFileIndex(int row, int fileIndex) override;
+    // Removes every row and its row data.
+    void DeleteAllRows();
+    // Appends a row of one text per column (missing texts are empty, extra ones dropped); returns its index.
+    int AddRow(const std::vector<std::string>& texts);
+    [[nodiscard]] int GetRowCount() const;
+    // Stores the file index in the row's data; false, and nothing changed, when the row does not exist.
+    bool SetRowFileIndex(int row, int fileIndex);
 
     // The file index stored with the row; -1 when the row does not exist or its data has been freed.
     [[nodiscard]] int GetRowFileIndex(int row) const;
@@ -48,8 +50,6 @@ public:
     void SortByColumn(int column, bool ascending);
     // A click on column `column`'s title: ascending at first and on another column, toggled on the same one.
     void OnColumnClick(int column);
-    // The comparison of two rows' private copies by the current sort column and direction.
-    [[nodiscard]] int CompareRows(const ListRowData& a, const ListRowData& b) const;
 
     // Applies the stored width record, if any; an empty one or one of another column count changes nothing.
     void RestoreColumnWidths();

@@ -1,61 +1,42 @@
 #include "controls/CollatedRowOrder.h"
 
-#include <QByteArrayView>
 #include <QCollator>
-#include <QStringDecoder>
-#include <QStringView>
+#include <QString>
+#include <unordered_map>
 
 #include "controls/RowComparison.h"
 
 namespace {
 
-// The sort-column texts of all rows decoded once per sort into one buffer, so the collator compares views
-// and the sort makes no allocation per row.
+// The locale's collation of the sort column's texts, each decoded once per sort: the comparison hands over the
+// rows' own strings, so a string's address finds its decoded text.
 class RowCollation {
 public:
     RowCollation(const std::vector<const ListRowData*>& rows, int column)
     {
         m_collator.setCaseSensitivity(Qt::CaseSensitive);
         m_collator.setNumericMode(false);
-
-        std::vector<QByteArrayView> bytes;
-        bytes.reserve(rows.size());
-        qsizetype total = 0;
-        QStringDecoder decoder(QStringConverter::System);
+        m_decoded.reserve(rows.size());
         for (const ListRowData* row : rows) {
-            QByteArrayView text;
-            if (row && column >= 0 && static_cast<std::size_t>(column) < row->texts.size())
-                text = QByteArrayView(row->texts[static_cast<std::size_t>(column)]);
-            bytes.push_back(text);
-            total += decoder.requiredSpace(text.size());
-        }
-        m_buffer.resize(total);
-        m_spans.reserve(rows.size());
-        QChar* out = m_buffer.data();
-        for (const QByteArrayView& text : bytes) {
-            decoder.resetState();
-            QChar* end = decoder.appendToBuffer(out, text);
-            m_spans.push_back({out - m_buffer.constData(), end - out});
-            out = end;
+            const std::string& text = ColumnText(row, column);
+            m_decoded.emplace(&text, QString::fromLocal8Bit(text));
         }
     }
 
-    int operator()(std::size_t a, std::size_t b) const { return m_collator.compare(Text(a), Text(b)); }
+    int operator()(const std::string& a, const std::string& b) const
+    {
+        return m_collator.compare(Decoded(a), Decoded(b));
+    }
 
 private:
-    struct Span {
-        qsizetype offset;
-        qsizetype length;
-    };
-
-    QStringView Text(std::size_t row) const
+    QString Decoded(const std::string& text) const
     {
-        return QStringView(m_buffer.constData() + m_spans[row].offset, m_spans[row].length);
+        const auto found = m_decoded.find(&text);
+        return found != m_decoded.end() ? found->second : QString::fromLocal8Bit(text);
     }
 
     QCollator m_collator;
-    QString m_buffer;
-    std::vector<Span> m_spans;
+    std::unordered_map<const std::string*, QString> m_decoded;
 };
 
 }  // namespace
@@ -63,5 +44,5 @@ private:
 std::vector<int> CollatedRowOrder(const std::vector<const ListRowData*>& rows, int column, bool ascending)
 {
     const RowCollation collation(rows, column);
-    return SortedRowOrder(rows, column, ascending, std::cref(collation));
+    return SortRowOrder(rows, column, ascending, collation);
 }

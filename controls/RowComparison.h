@@ -1,19 +1,16 @@
 #pragma once
 // The row comparison of the sortable list: numbers, dates (DD/MM/YYYY) or texts, the kind chosen by the
-// first text alone, so a column that mixes kinds has no consistent order.
+// first text alone, so a column that mixes kinds has no consistent order. The platform's locale-aware text
+// comparison is passed in as `collate`, any callable int(const std::string&, const std::string&) of which only
+// the sign counts, so that this stays free of the platform.
 
-#include <functional>
+#include <numeric>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "controls/ListRowData.h"
-
-// The platform's locale-aware text comparison; only the sign of the result counts.
-using TextCollation = std::function<int(const std::string& a, const std::string& b)>;
-// The same comparison of the sort-column texts of two rows, named by their indices in the rows being sorted,
-// so that a caller can prepare each row's text once per sort.
-using RowTextCollation = std::function<int(std::size_t rowA, std::size_t rowB)>;
+#include "controls/MergeSort.h"
 
 // True when every byte is an ASCII digit; the empty text counts as all digits.
 [[nodiscard]] bool IsAllDigits(std::string_view text);
@@ -25,13 +22,37 @@ using RowTextCollation = std::function<int(std::size_t rowA, std::size_t rowB)>;
 // reads as 0.
 [[nodiscard]] int CompareDateTexts(std::string_view a, std::string_view b);
 
+// The row's text in `column`; the empty text for a row lacking that column, or for no row at all.
+[[nodiscard]] const std::string& ColumnText(const ListRowData* row, int column);
+
 // Compares the texts of two rows in `column`, swapped when descending; a row lacking that column reads as
 // the empty text.
+template <class Collate>
 [[nodiscard]] int CompareRows(const ListRowData& a, const ListRowData& b, int column, bool ascending,
-                              const TextCollation& collate);
+                              const Collate& collate)
+{
+    const std::string& first = ColumnText(ascending ? &a : &b, column);
+    const std::string& second = ColumnText(ascending ? &b : &a, column);
+    if (IsAllDigits(first))
+        return CompareNumberTexts(first, second);
+    if (IsDateText(first))
+        return CompareDateTexts(first, second);
+    return collate(first, second);
+}
 
-// The row indices in the order CompareRows gives, each row's number and date pieces read once. A merge sort,
-// so it finishes and keeps every row exactly once even when the comparison is not a consistent order; rows
-// that compare equal keep their order. A null row reads as a row of empty texts.
-[[nodiscard]] std::vector<int> SortedRowOrder(const std::vector<const ListRowData*>& rows, int column, bool ascending,
-                                              const RowTextCollation& collate);
+// The row indices in the order CompareRows gives; rows that compare equal keep their order, and a null row reads
+// as a row of empty texts. It finishes and keeps every row exactly once whatever the column holds.
+template <class Collate>
+[[nodiscard]] std::vector<int> SortRowOrder(const std::vector<const ListRowData*>& rows, int column, bool ascending,
+                                            const Collate& collate)
+{
+    static const ListRowData kNoData;
+    std::vector<int> order(rows.size());
+    std::iota(order.begin(), order.end(), 0);
+    MergeSort(order, [&](int x, int y) {
+        const ListRowData* a = rows[static_cast<std::size_t>(x)];
+        const ListRowData* b = rows[static_cast<std::size_t>(y)];
+        return CompareRows(a ? *a : kNoData, b ? *b : kNoData, column, ascending, collate) < 0;
+    });
+    return order;
+}

@@ -3,8 +3,6 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include "res/Resource.h"
-
 namespace {
 
 QMessageBox::Icon ToQtIcon(MessageIcon icon)

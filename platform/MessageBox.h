@@ -3,6 +3,10 @@
 
 #include <string>
 
+// Results of a message box; a modal dialog ends with the same codes, which are also its OK and Cancel commands.
+inline constexpr int kIdOk = 1;
+inline constexpr int kIdCancel = 2;
+
 enum class MessageIcon { Error, Warning, Information, Question };
 enum class MessageButtons { Ok, OkCancel };
 

@@ -54,7 +54,7 @@ const std::vector<DialogTemplate>& Templates()
          kDialogSystemMenu,
          {
              {kIdSet, ControlKind::DefaultPushButton, "Set", 260, 7, 50, 14, kButton},
-             {kIdCancel, ControlKind::PushButton, "Cancel", 260, 25, 50, 15, kButton},
+             {kIdCancelButton, ControlKind::PushButton, "Cancel", 260, 25, 50, 15, kButton},
              {kIdPathEdit, ControlKind::Edit, "", 7, 7, 246, 12, kStyleVisible | kStyleTabStop | kStyleBorder},
              {kIdBrowse, ControlKind::PushButton, "Browse", 7, 25, 246, 15, kButton},
          }},

@@ -10,10 +10,6 @@ inline constexpr int kDialogSetPath = 129;
 inline constexpr int kIconApp = 131;
 inline constexpr int kAcceleratorsMain = 132;
 
-// Results of a modal dialog or message box.
-inline constexpr int kIdOk = 1;
-inline constexpr int kIdCancel = 2;
-
 // Commands of the main dialog.
 inline constexpr int kIdQuit = 1;
 inline constexpr int kIdAbout = 16;
@@ -29,6 +25,7 @@ inline constexpr int kIdPathText = 1003;
 
 // Controls of the set-path dialog.
 inline constexpr int kIdSet = 1;
+inline constexpr int kIdCancelButton = 2;
 inline constexpr int kIdPathEdit = 1000;
 inline constexpr int kIdBrowse = 1001;
 

@@ -15,12 +15,10 @@
 #include "outputs/ReportDate.h"
 #include "outputs/ReportFileWriter.h"
 #include "platform/MessageBox.h"
-#include "platform/Profile.h"
 #include "res/Resource.h"
 #include "res/StringTable.h"
 #include "ui/AppIcon.h"
 #include "ui/CSetKSPath.h"
-#include "ui/KestroPathSetting.h"
 
 namespace {
 
@@ -39,7 +37,8 @@ CRecordListDlg::CRecordListDlg(QWidget* parent)
     : TemplateDialog(kDialogMain, parent),
       m_listRecords(kIdRecordList),
       m_hAppIcon(AppIcon()),
-      m_catalogue(m_listRecords, [] { AfxMessageBox(kTooManyRecordsMessage, MessageIcon::Error); })
+      m_table(m_listRecords),
+      m_catalogue(m_table, [] { AfxMessageBox(kTooManyRecordsMessage, MessageIcon::Error); })
 {
     SetCommandHandler(kIdQuit, [this] { OnQuit(); });
     SetCommandHandler(kIdSetPath, [this] { OnSetPath(); });
@@ -67,7 +66,7 @@ bool CRecordListDlg::OnInitDialog()
     TemplateDialog::OnInitDialog();
     setWindowIcon(m_hAppIcon);
     UpdateData(false);
-    m_listRecords.CreateColumns(kColumnSpec);
+    m_listRecords.CreateColumns(kColumnDefinitions);
     m_listRecords.RestoreColumnWidths();
     ScanRecords();
     SetUpLayout();
@@ -111,17 +110,16 @@ void CRecordListDlg::ScanRecords()
 
 void CRecordListDlg::OnSetPath()
 {
-    CSetKSPath dialog;
-    dialog.m_strPath = m_strPath;
-    if (dialog.DoModal() != kIdOk)
+    if (!CSetKSPath::AskForModFolder(m_strPath))
         return;
-    m_strPath = dialog.m_strPath;
-    Profile::WriteString(kConfigSection, kKestroPathEntry, m_strPath);
     UpdateData(false);
     ScanRecords();
 }
 
-void CRecordListDlg::OnQuit() { OnOK(); }
+void CRecordListDlg::OnQuit()
+{
+    OnOK();
+}
 
 void CRecordListDlg::OnContextMenu(const QPoint& screenPos)
 {
@@ -131,7 +129,10 @@ void CRecordListDlg::OnContextMenu(const QPoint& screenPos)
     m_contextMenu.exec(screenPos);
 }
 
-void CRecordListDlg::contextMenuEvent(QContextMenuEvent* event) { OnContextMenu(event->globalPos()); }
+void CRecordListDlg::contextMenuEvent(QContextMenuEvent* event)
+{
+    OnContextMenu(event->globalPos());
+}
 
 void CRecordListDlg::paintEvent(QPaintEvent* event)
 {

@@ -10,12 +10,13 @@
 #include "controls/CTitleBandMenu.h"
 #include "outputs/RowTexts.h"
 #include "platform/CResizeCtrl.h"
+#include "ui/RecordListTable.h"
 #include "ui/TemplateDialog.h"
 
 class CRecordListDlg : public TemplateDialog {
     Q_OBJECT
 public:
-    static constexpr const char* kColumnSpec =
+    static constexpr const char* kColumnDefinitions =
         "Map Name,100; Physics, 50; Game Type, 100; Mode, 70; Route, 50; Time, 60;";
     static constexpr const char* kTooManyRecordsMessage = "FAILURE : Too much records in list.";
     static constexpr const char* kMenuTitle = "Zentrik";
@@ -70,6 +71,7 @@ private:
     CTitleBandMenu m_contextMenu;
     CResizeCtrl m_resizer;
     QIcon m_hAppIcon;
+    RecordListTable m_table;
     RecordCatalogue m_catalogue;
     bool m_bCreated = false;
 };

@@ -4,7 +4,9 @@
 #include <QFileDialog>
 
 #include "platform/MessageBox.h"
+#include "platform/Profile.h"
 #include "res/Resource.h"
+#include "ui/KestroPathSetting.h"
 
 namespace {
 
@@ -20,6 +22,17 @@ CSetKSPath::CSetKSPath(QWidget* parent) : TemplateDialog(kDialogSetPath, parent)
 {
     SetCommandHandler(kIdBrowse, [this] { OnBrowse(); });
     SetCommandHandler(kIdSet, [this] { OnBnClickedOk(); });
+}
+
+bool CSetKSPath::AskForModFolder(std::string& path, QWidget* parent)
+{
+    CSetKSPath dialog(parent);
+    dialog.m_strPath = path;
+    if (dialog.DoModal() != kIdOk)
+        return false;
+    path = dialog.m_strPath;
+    Profile::WriteString(kConfigSection, kKestroPathEntry, path);
+    return true;
 }
 
 void CSetKSPath::SetFolderBrowser(FolderBrowser browser)

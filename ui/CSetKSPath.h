@@ -17,6 +17,10 @@ public:
 
     explicit CSetKSPath(QWidget* parent = nullptr);
 
+    // Runs the dialog on `path`; a confirmed folder is stored in the profile and returned in `path`. False, and
+    // nothing changed, when the user cancels.
+    static bool AskForModFolder(std::string& path, QWidget* parent = nullptr);
+
     // Replaces the folder browser, for tests; an empty function brings the system's browser back.
     static void SetFolderBrowser(FolderBrowser browser);
 

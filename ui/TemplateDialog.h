@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/DialogUnits.h"
+#include "platform/MessageBox.h"
 #include "res/DialogTemplate.h"
 
 class QFont;

@@ -50,7 +50,7 @@ protected:
                 m_seen.prompt = true;
                 m_seen.mainDuringPrompt = m_app.mainWindow() != nullptr;
                 if (folder == nullptr) {
-                    qobject_cast<QPushButton*>(prompt->Control(kIdCancel))->click();
+                    qobject_cast<QPushButton*>(prompt->Control(kIdCancelButton))->click();
                     return;
                 }
                 qobject_cast<QLineEdit*>(prompt->Control(kIdPathEdit))->setText(QString::fromLocal8Bit(*folder));

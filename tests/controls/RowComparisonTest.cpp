@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <numeric>
 #include <random>
 
 #include "controls/RowComparison.h"
@@ -105,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(Examples, CompareRowsCases,
 TEST(RowComparison, CollationDecidesTextsAndOnlyItsSignCounts)
 {
     int calls = 0;
-    const TextCollation reversed = [&calls](const std::string& a, const std::string& b) {
+    const auto reversed = [&calls](const std::string& a, const std::string& b) {
         ++calls;
         return -1000 * ByteCollation(a, b);
     };
@@ -131,14 +132,6 @@ std::vector<const ListRowData*> Pointers(const std::vector<ListRowData>& rows)
     return pointers;
 }
 
-RowTextCollation ByIndex(const std::vector<ListRowData>& rows, int column)
-{
-    return [&rows, column](std::size_t a, std::size_t b) {
-        return ByteCollation(rows[a].texts[static_cast<std::size_t>(column)],
-                             rows[b].texts[static_cast<std::size_t>(column)]);
-    };
-}
-
 std::vector<std::string> ColumnInOrder(const std::vector<ListRowData>& rows, const std::vector<int>& order)
 {
     std::vector<std::string> texts;
@@ -146,7 +139,7 @@ std::vector<std::string> ColumnInOrder(const std::vector<ListRowData>& rows, con
     return texts;
 }
 
-TEST(SortedRowOrder, SortsEachKindBothWays)
+TEST(SortRowOrder, SortsEachKindBothWays)
 {
     const struct {
         std::vector<std::string> column;
@@ -159,52 +152,54 @@ TEST(SortedRowOrder, SortsEachKindBothWays)
     for (const auto& c : cases) {
         std::vector<ListRowData> rows;
         for (const std::string& text : c.column) rows.push_back(Row({text}));
-        EXPECT_EQ(ColumnInOrder(rows, SortedRowOrder(Pointers(rows), 0, true, ByIndex(rows, 0))), c.ascending);
+        EXPECT_EQ(ColumnInOrder(rows, SortRowOrder(Pointers(rows), 0, true, ByteCollation)), c.ascending);
         std::vector<std::string> descending(c.ascending.rbegin(), c.ascending.rend());
-        EXPECT_EQ(ColumnInOrder(rows, SortedRowOrder(Pointers(rows), 0, false, ByIndex(rows, 0))), descending);
+        EXPECT_EQ(ColumnInOrder(rows, SortRowOrder(Pointers(rows), 0, false, ByteCollation)), descending);
     }
 }
 
-TEST(SortedRowOrder, EqualRowsKeepTheirOrder)
+TEST(SortRowOrder, EqualRowsKeepTheirOrder)
 {
     const std::vector<ListRowData> rows = {Row({"b"}, 0), Row({"a"}, 1), Row({"b"}, 2), Row({"a"}, 3)};
-    EXPECT_EQ(SortedRowOrder(Pointers(rows), 0, true, ByIndex(rows, 0)), (std::vector<int>{1, 3, 0, 2}));
-    EXPECT_EQ(SortedRowOrder(Pointers(rows), 0, false, ByIndex(rows, 0)), (std::vector<int>{0, 2, 1, 3}));
+    EXPECT_EQ(SortRowOrder(Pointers(rows), 0, true, ByteCollation), (std::vector<int>{1, 3, 0, 2}));
+    EXPECT_EQ(SortRowOrder(Pointers(rows), 0, false, ByteCollation), (std::vector<int>{0, 2, 1, 3}));
 }
 
-TEST(SortedRowOrder, NullRowsAndShortRowsReadAsEmpty)
+TEST(SortRowOrder, NullRowsAndShortRowsReadAsEmpty)
 {
     const ListRowData five = Row({"x", "5"});
     const ListRowData shortRow = Row({"y"});
     const std::vector<const ListRowData*> rows = {&five, nullptr, &shortRow};
-    const RowTextCollation never = [](std::size_t, std::size_t) -> int {
+    const auto never = [](const std::string&, const std::string&) -> int {
         ADD_FAILURE() << "number texts must not be collated";
         return 0;
     };
-    EXPECT_EQ(SortedRowOrder(rows, 1, true, never), (std::vector<int>{1, 2, 0}));
+    EXPECT_EQ(SortRowOrder(rows, 1, true, never), (std::vector<int>{1, 2, 0}));
 }
 
-// Every pair decided exactly as CompareRows decides it, so the prepared sort and the plain one agree.
-TEST(SortedRowOrder, AgreesWithCompareRowsOnMixedKinds)
+// On a consistent order the merge sort gives exactly what a stable sort gives, for every size up to a few
+// merge widths, with many equal keys so that stability shows.
+TEST(MergeSort, MatchesAStableSortOnConsistentOrders)
 {
-    const char* const texts[] = {"None", "5", "", "12ab", "05/03/2004", "28/02/2004", "abc", "3", "1:02.300", "0"};
     std::mt19937 random(7);
-    std::vector<ListRowData> rows;
-    for (int i = 0; i < 300; ++i) rows.push_back(Row({texts[random() % std::size(texts)]}, i));
-    for (bool ascending : {true, false}) {
-        std::vector<int> expected(rows.size());
-        for (std::size_t i = 0; i < expected.size(); ++i) expected[i] = static_cast<int>(i);
-        std::stable_sort(expected.begin(), expected.end(), [&](int x, int y) {
-            return CompareRows(rows[static_cast<std::size_t>(x)], rows[static_cast<std::size_t>(y)], 0, ascending,
-                               ByteCollation) < 0;
-        });
-        EXPECT_EQ(SortedRowOrder(Pointers(rows), 0, ascending, ByIndex(rows, 0)), expected);
+    for (std::size_t size = 0; size <= 70; ++size) {
+        std::vector<int> keys(size);
+        for (int& key : keys) key = static_cast<int>(random() % 5);
+        std::vector<int> expected(size);
+        std::iota(expected.begin(), expected.end(), 0);
+        std::vector<int> order = expected;
+        const auto byKey = [&keys](int a, int b) {
+            return keys[static_cast<std::size_t>(a)] < keys[static_cast<std::size_t>(b)];
+        };
+        std::stable_sort(expected.begin(), expected.end(), byKey);
+        MergeSort(order, byKey);
+        EXPECT_EQ(order, expected) << "size " << size;
     }
 }
 
 // "None" and digit texts compare differently by which comes first; the sort must still finish inside the
 // rows and keep each exactly once. The rows live apart on the heap so that a sanitizer sees any stray read.
-TEST(SortedRowOrder, InconsistentColumnOf1025RowsKeepsEveryRowOnce)
+TEST(SortRowOrder, InconsistentColumnOf1025RowsKeepsEveryRowOnce)
 {
     constexpr int kRows = 1025;
     std::mt19937 random(1025);
@@ -215,11 +210,8 @@ TEST(SortedRowOrder, InconsistentColumnOf1025RowsKeepsEveryRowOnce)
         owned.push_back(std::make_unique<ListRowData>(Row({text}, i)));
         rows.push_back(owned.back().get());
     }
-    const RowTextCollation collate = [&rows](std::size_t a, std::size_t b) {
-        return ByteCollation(rows.at(a)->texts[0], rows.at(b)->texts[0]);
-    };
     for (bool ascending : {true, false}) {
-        std::vector<int> order = SortedRowOrder(rows, 0, ascending, collate);
+        std::vector<int> order = SortRowOrder(rows, 0, ascending, ByteCollation);
         ASSERT_EQ(order.size(), static_cast<std::size_t>(kRows));
         std::sort(order.begin(), order.end());
         for (int i = 0; i < kRows; ++i) ASSERT_EQ(order[static_cast<std::size_t>(i)], i);

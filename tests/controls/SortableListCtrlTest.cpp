@@ -67,7 +67,7 @@ protected:
     std::unique_ptr<CSortableListCtrl> m_list;
 };
 
-TEST_F(SortableList, ColumnsComeFromTheSpecification)
+TEST_F(SortableList, ColumnsComeFromTheColumnDefinitions)
 {
     ASSERT_EQ(m_list->GetColumnCount(), 6);
     const QAbstractItemModel* model = m_list->model();
@@ -249,17 +249,6 @@ TEST_F(SortableList, FreedRowDataLeavesTheRowAndIsFreedOnce)
     EXPECT_EQ(m_list->GetRowCount(), 5);
 }
 
-TEST_F(SortableList, CompareRowsFollowsTheSortState)
-{
-    const ListRowData five{{"5"}, 0};
-    const ListRowData none{{"None"}, 1};
-    m_list->SortByColumn(0, true);
-    EXPECT_GT(m_list->CompareRows(five, none), 0);
-    EXPECT_GT(m_list->CompareRows(none, five), 0) << "the kind follows the first text";
-    m_list->SortByColumn(0, false);
-    EXPECT_GT(m_list->CompareRows(five, none), 0);
-}
-
 // A column of "None" and digit texts has no consistent order; the sort must still keep every row exactly once.
 TEST_F(SortableList, MixedColumnOf1025RowsKeepsEveryRowOnce)
 {
@@ -344,7 +333,7 @@ TEST_F(ListWidths, RecordsThatDoNotFitChangeNothing)
     }
 }
 
-TEST_F(ListWidths, NoRecordLeavesTheSpecificationWidths)
+TEST_F(ListWidths, NoRecordLeavesTheDefinedWidths)
 {
     auto list = std::make_unique<CSortableListCtrl>(4712);
     list->CreateColumns(kSpec);

@@ -49,7 +49,7 @@ protected:
     {
         return std::make_unique<ModalAnswer::Expected<CSetKSPath>>("set-path dialog", [folder](CSetKSPath* prompt) {
             if (folder == nullptr) {
-                qobject_cast<QPushButton*>(prompt->Control(kIdCancel))->click();
+                qobject_cast<QPushButton*>(prompt->Control(kIdCancelButton))->click();
                 return;
             }
             qobject_cast<QLineEdit*>(prompt->Control(kIdPathEdit))->setText(QString::fromLocal8Bit(*folder));

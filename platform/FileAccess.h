@@ -1,0 +1,10 @@
+#pragma once
+// Reading the start of a file that another program wrote, without ever waiting on it: only a regular file is read;
+// a pipe, a device, a socket or a directory (or a link to one) reads as an empty file.
+
+#include <cstddef>
+#include <string>
+
+// Fills `buffer` with the file's first bytes, at most `size`, and returns how many were read; 0 when
+// the entry is missing, unreadable or not a regular file. Bytes after those read are left as they were.
+[[nodiscard]] std::size_t ReadFileStart(const std::string& path, char* buffer, std::size_t size);

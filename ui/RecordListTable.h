@@ -1,0 +1,20 @@
+#pragma once
+// Where the main dialog connects the catalogue scan to the records table: the scan fills the widget through the
+// table interface it knows, and the widget knows nothing of the catalogue.
+
+#include "catalogue/RecordTable.h"
+
+class CSortableListCtrl;
+
+class RecordListTable : public RecordTable {
+public:
+    explicit RecordListTable(CSortableListCtrl& list) : m_list(list) {}
+
+    void DeleteAllRows() override;
+    int AddRow(const std::vector<std::string>& texts) override;
+    [[nodiscard]] int GetRowCount() const override;
+    bool SetRowFileIndex(int row, int fileIndex) override;
+
+private:
+    CSortableListCtrl& m_list;
+};
