@@ -19,6 +19,9 @@ public:
         "Map Name,100; Physics, 50; Game Type, 100; Mode, 70; Route, 50; Time, 60;";
     static constexpr const char* kTooManyRecordsMessage = "FAILURE : Too much records in list.";
     static constexpr const char* kMenuTitle = "Zentrik";
+    // Where the placement keeper stores the window's placement.
+    static constexpr const char* kPlacementSection = "Settings";
+    static constexpr const char* kPlacementEntry = "MainWndPos";
 
     explicit CRecordListDlg(QWidget* parent = nullptr);
     ~CRecordListDlg() override;
@@ -28,6 +31,8 @@ public:
     // Asks for another folder; a confirmed one is stored, shown and scanned.
     void OnSetPath();
     void OnQuit();
+    // Runs the About box.
+    void OnAbout();
     // Shows the context menu at a point in screen coordinates, with Copy and Delete greyed when nothing is selected.
     void OnContextMenu(const QPoint& screenPos);
 
@@ -41,15 +46,15 @@ protected:
     QWidget* CreateCustomControl(const ControlTemplate& control) override;
     bool DoDataExchange(bool saveAndValidate) override;
     bool OnInitDialog() override;
-    void done(int result) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // Saves the column widths.
+    void OnDestroy() override;
 
 private:
     void SetUpLayout();
     void BuildContextMenu(const std::string& title);
     void OnPaint();
-    void OnDestroy();
 
     CTitleBandMenu m_contextMenu;
     CResizeCtrl m_resizer;
