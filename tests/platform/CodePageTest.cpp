@@ -1,11 +1,13 @@
-#include "platform/CodePage.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/CodePage.h"
 
 namespace {
 
 // In code page 932, 0x83 is a lead byte: 0x83 0x5F is one character whose second byte looks like "_".
-const std::string kSjisWithTrailUnderscore = "a\x83\x5F" "b";  // 0x83 0x5F is one character, not "_"
+const std::string kSjisWithTrailUnderscore =
+    "a\x83\x5F"
+    "b";  // 0x83 0x5F is one character, not "_"
 
 TEST(CodePage, Utf8AndLatinHaveNoLeadBytes)
 {
