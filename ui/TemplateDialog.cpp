@@ -43,14 +43,6 @@ int QtKeyFor(int virtualKey)
     return 0;
 }
 
-// Static texts, icons and group boxes take no mouse input: the dialog under them gets it, as in the system's
-// dialogs.
-QWidget* PassMouseToDialog(QWidget* control)
-{
-    control->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return control;
-}
-
 // Whether Enter goes to a button, as QDialog sends it.
 bool HasShownDefaultButton(const QWidget* dialog)
 {
@@ -294,7 +286,7 @@ QWidget* TemplateDialog::CreateStandardControl(const ControlTemplate& item)
             label->setTextFormat(Qt::PlainText);
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             label->setWordWrap(true);
-            return PassMouseToDialog(label);
+            return label;
         }
         case ControlKind::Edit: {
             auto* edit = new QLineEdit(text, this);
@@ -302,12 +294,12 @@ QWidget* TemplateDialog::CreateStandardControl(const ControlTemplate& item)
             return edit;
         }
         case ControlKind::GroupBox:
-            return PassMouseToDialog(new QGroupBox(text, this));
+            return new QGroupBox(text, this);
         case ControlKind::Icon: {
             auto* label = new QLabel(this);
             label->setPixmap(QPixmap::fromImage(RenderIcon(item.iconId)));
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            return PassMouseToDialog(label);
+            return label;
         }
     }
     return new QWidget(this);
