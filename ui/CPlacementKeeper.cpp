@@ -32,6 +32,13 @@ bool PlacesWindows()
     return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
+// No window grows beyond the desktop; without a screen there is no room at all.
+QSize DesktopSize()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->virtualSize() : QSize(0, 0);
+}
+
 std::vector<Rect> ScreenRects()
 {
     std::vector<Rect> rects;
@@ -55,16 +62,15 @@ bool GetWindowPlacement(const QWidget* window, WindowPlacement& placement)
     return true;
 }
 
-// Gives the window its normal frame rectangle, or only its size where the platform places the windows, and then
-// the stored show state. A window closed in the meantime is left alone.
+// Gives the window its normal frame rectangle, already limited to the desktop's size, or only its size where the
+// platform places the windows, and then the stored show state. A window closed in the meantime is left alone.
 void SetWindowPlacement(QWidget* window, const WindowPlacement& placement, bool placesWindows)
 {
     if (!window->isVisible())
         return;
     const Rect& normal = placement.rcNormalPosition;
     const QMargins frame = FrameMargins(window);
-    const QSize client(ClampedExtent(normal.left, normal.right) - frame.left() - frame.right(),
-                       ClampedExtent(normal.top, normal.bottom) - frame.top() - frame.bottom());
+    const QSize client(normal.Width() - frame.left() - frame.right(), normal.Height() - frame.top() - frame.bottom());
     if (window->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
         window->showNormal();
     if (placesWindows)
@@ -139,13 +145,16 @@ bool CPlacementKeeper::WindowProc(QEvent* event)
 void CPlacementKeeper::RestorePlacement(const WindowPlacement& placement) const
 {
     const bool placesWindows = PlacesWindows();
-    if (!IsReachable(placement.rcNormalPosition, ScreenRects(), placesWindows))
+    const QSize desktop = DesktopSize();
+    WindowPlacement applied = placement;
+    applied.rcNormalPosition = LimitedRect(placement.rcNormalPosition, desktop.width(), desktop.height());
+    if (!IsReachable(applied.rcNormalPosition, ScreenRects(), placesWindows))
         return;
     QWidget* window = GetHookedWindow();
     // Moving the window inside its own paint would disturb the paint under way; the window cancels the call if it
     // goes first.
     QMetaObject::invokeMethod(
-        window, [window, placement, placesWindows] { SetWindowPlacement(window, placement, placesWindows); },
+        window, [window, applied, placesWindows] { SetWindowPlacement(window, applied, placesWindows); },
         Qt::QueuedConnection);
 }
 

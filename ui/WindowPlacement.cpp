@@ -200,10 +200,14 @@ unsigned ShowCommandOf(ShowState state)
     return kShowNormal;
 }
 
-int ClampedExtent(int from, int to)
+Rect LimitedRect(const Rect& normal, int maxWidth, int maxHeight)
 {
-    const std::int64_t extent = std::int64_t{to} - from;
-    return static_cast<int>(std::clamp<std::int64_t>(extent, 0, kMaxWindowExtent));
+    // Never beyond the stored right and bottom, so the sums fit.
+    const auto extent = [](int from, int to, int limit) {
+        return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{to} - from, 0, std::max(limit, 0)));
+    };
+    return {normal.left, normal.top, normal.left + extent(normal.left, normal.right, maxWidth),
+            normal.top + extent(normal.top, normal.bottom, maxHeight)};
 }
 
 bool IsReachable(const Rect& normal, const std::vector<Rect>& screens, bool placesWindows)

@@ -59,10 +59,9 @@ enum class ShowState { Normal, Minimised, Maximised };
 // 1, 2 or 3.
 [[nodiscard]] unsigned ShowCommandOf(ShowState state);
 
-// The largest width or height a stored rectangle gives a window, the widgets' own limit.
-inline constexpr int kMaxWindowExtent = 16777215;
-// `to - from`, worked out without overflow and kept within 0..kMaxWindowExtent.
-[[nodiscard]] int ClampedExtent(int from, int to);
+// The normal rectangle as a window takes it: the same left and top, the width and the height worked out without
+// overflow and kept within 0 and the desktop's size (at least 0), as the system's largest tracking size keeps them.
+[[nodiscard]] Rect LimitedRect(const Rect& normal, int maxWidth, int maxHeight);
 
 // Whether a stored normal rectangle may be applied: it must have an area and, where the program places its windows
 // itself, share some area with at least one of the screens' rectangles.

@@ -162,26 +162,28 @@ TEST_F(PlacementKeeperTest, StoredValueIsAppliedOnlyWhenReadWholeAndReachable)
     const std::string numbers = std::to_string(target.left) + "," + std::to_string(target.top) + "," +
                                 std::to_string(target.right) + "," + std::to_string(target.bottom);
 
+    // Beyond the desktop (800 x 800 offscreen) a window is cut to the desktop's size.
+    const Rect desktopSized{50, 60, 850, 860};
     const struct {
         std::string value;
-        bool applied;
+        Rect frame;
     } cases[] = {
-        {"0,1,-1,-1,-1,-1," + numbers, true},
-        {"0, 1, -1, -1, -1, -1, " + numbers, true},
-        {"0,1,-1,-1,-1,-1," + numbers + " and more", true},
-        {"", false},
-        {"0,1,-1,-1", false},
-        {"0,1,x,-1,-1,-1," + numbers, false},
-        {"0 ,1,-1,-1,-1,-1," + numbers, false},
-        {"0,1,-1,-1,-1,-1,400,300,400,700", false},
-        {"0,1,-1,-1,-1,-1,300,300,900,300", false},
-        {"0,1,-1,-1,-1,-1,-3000,-2000,-2000,-1500", false},
+        {"0,1,-1,-1,-1,-1," + numbers, target},
+        {"0, 1, -1, -1, -1, -1, " + numbers, target},
+        {"0,1,-1,-1,-1,-1," + numbers + " and more", target},
+        {"0,1,-1,-1,-1,-1,50,60,2147483647,2147483647", desktopSized},
+        {"", created},
+        {"0,1,-1,-1", created},
+        {"0,1,x,-1,-1,-1," + numbers, created},
+        {"0 ,1,-1,-1,-1,-1," + numbers, created},
+        {"0,1,-1,-1,-1,-1,400,300,400,700", created},
+        {"0,1,-1,-1,-1,-1,300,300,900,300", created},
+        {"0,1,-1,-1,-1,-1,-3000,-2000,-2000,-1500", created},
+        {"0,1,-1,-1,-1,-1,-2147483648,-2147483648,2147483647,2147483647", created},
     };
     for (const auto& c : cases) {
         Profile::WriteString(kSection, kEntry, c.value);
-        Run([&c, created, target](CRecordListDlg& window) {
-            EXPECT_EQ(Frame(window), c.applied ? target : created) << c.value;
-        });
+        Run([&c](CRecordListDlg& window) { EXPECT_EQ(Frame(window), c.frame) << c.value; });
         WindowPlacement read;
         EXPECT_EQ(ScanPlacement(Profile::GetString(kSection, kEntry), kPlacementFormat, read), kPlacementFields)
             << "not overwritten at close: " << c.value;

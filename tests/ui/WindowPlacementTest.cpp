@@ -149,13 +149,22 @@ TEST(Reachability, RectangleNeedsAnAreaAndSomeOfItOnAScreen)
     EXPECT_FALSE(IsReachable({150, 120, 768, 540}, {}, true));
 }
 
-TEST(Reachability, ExtentIsCutToTheWidgetsLimitWithoutOverflow)
+TEST(Reachability, RectangleIsCutToTheDesktopWithoutOverflow)
 {
-    EXPECT_EQ(ClampedExtent(150, 768), 618);
-    EXPECT_EQ(ClampedExtent(-5, 5), 10);
-    EXPECT_EQ(ClampedExtent(768, 150), 0);
-    EXPECT_EQ(ClampedExtent(INT_MIN, INT_MAX), kMaxWindowExtent);
-    EXPECT_EQ(ClampedExtent(INT_MAX, INT_MIN), 0);
+    const struct {
+        Rect normal;
+        Rect limited;
+    } cases[] = {
+        {{150, 120, 768, 540}, {150, 120, 768, 540}},
+        {{-5, -5, 1795, 895}, {-5, -5, 1595, 895}},
+        {{768, 540, 150, 120}, {768, 540, 768, 540}},
+        {{INT_MIN, INT_MIN, INT_MAX, INT_MAX}, {INT_MIN, INT_MIN, INT_MIN + 1600, INT_MIN + 900}},
+        {{INT_MAX - 10, INT_MAX - 10, INT_MAX, INT_MAX}, {INT_MAX - 10, INT_MAX - 10, INT_MAX, INT_MAX}},
+        {{INT_MAX, INT_MAX, INT_MIN, INT_MIN}, {INT_MAX, INT_MAX, INT_MAX, INT_MAX}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LimitedRect(c.normal, 1600, 900), c.limited) << ::testing::PrintToString(c.normal);
+    EXPECT_TRUE(LimitedRect({150, 120, 768, 540}, -1, 900).IsEmpty());
 }
 
 }  // namespace
