@@ -5,17 +5,13 @@
 #include <algorithm>
 
 #include "controls/HeaderItemGeometry.h"
+#include "controls/QtRect.h"
 #include "platform/SystemColours.h"
 
 namespace {
 
 // The platform's header hands the title over through a 256-byte buffer.
 constexpr qsizetype kMaxTitleLength = 254;
-
-QRect ToQRect(const Rect& r)
-{
-    return QRect(r.left, r.top, r.Width(), r.Height());
-}
 
 void DrawStrokes(QPainter* painter, const std::vector<PenStroke>& strokes, const QColor& colour)
 {

@@ -44,9 +44,9 @@ CSortableListCtrl::~CSortableListCtrl()
     for (int row = 0; row < GetRowCount(); ++row) FreeRowData(row);
 }
 
-bool CSortableListCtrl::CreateColumns(const std::string& spec)
+bool CSortableListCtrl::CreateColumns(const std::string& definitions)
 {
-    for (const ColumnSpec& column : ParseColumnSpec(spec)) {
+    for (const ColumnDefinition& column : ParseColumnDefinitions(definitions)) {
         const int index = m_nColumnCount++;
         m_model->AppendColumn(column.title);
         m_header->resizeSection(index, std::clamp(column.width, 0, CArrowHeaderCtrl::kMaxWidth));

@@ -8,15 +8,11 @@
 #include <QStyle>
 #include <QWidgetAction>
 
+#include "controls/QtRect.h"
 #include "controls/TitleBandGeometry.h"
 #include "platform/SystemColours.h"
 
 namespace {
-
-QRect ToQRect(const Rect& r)
-{
-    return QRect(r.left, r.top, r.Width(), r.Height());
-}
 
 // The band entry's face: all its painting is the menu's DrawItem, so the menu's colours apply at once.
 class TitleBandWidget : public QWidget {

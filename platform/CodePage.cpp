@@ -41,19 +41,22 @@ CodePage CodePage::Current()
     return FromCodesetName(nl_langinfo(CODESET));
 }
 
-void CodePage::SetCurrentForTesting(const CodePage* codePage) { g_testCodePage = codePage; }
+void CodePage::SetCurrentForTesting(const CodePage* codePage)
+{
+    g_testCodePage = codePage;
+}
 
 bool CodePage::IsLeadByte(unsigned char byte) const
 {
     switch (m_kind) {
-    case Kind::SingleByte:
-        return false;
-    case Kind::ShiftJis:
-        return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-    case Kind::Gbk:
-    case Kind::Uhc:
-    case Kind::Big5:
-        return byte >= 0x81 && byte <= 0xFE;
+        case Kind::SingleByte:
+            return false;
+        case Kind::ShiftJis:
+            return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+        case Kind::Gbk:
+        case Kind::Uhc:
+        case Kind::Big5:
+            return byte >= 0x81 && byte <= 0xFE;
     }
     return false;
 }

@@ -11,7 +11,10 @@ char FoldCase(char c)
 
 }  // namespace
 
-FileSearch::~FileSearch() { Close(); }
+FileSearch::~FileSearch()
+{
+    Close();
+}
 
 bool FileSearch::FindFile(const std::string& pattern)
 {
@@ -45,7 +48,10 @@ void FileSearch::Close()
     }
 }
 
-std::string FileSearch::GetFilePath() const { return m_folder + kSeparator + m_fileName; }
+std::string FileSearch::GetFilePath() const
+{
+    return m_folder + kSeparator + m_fileName;
+}
 
 std::string FileSearch::TitleOf(std::string_view fileName)
 {
@@ -72,7 +78,6 @@ bool FileSearch::MatchesWildcard(std::string_view name, std::string_view pattern
             return false;
         }
     }
-    while (p < pattern.size() && pattern[p] == '*')
-        ++p;
+    while (p < pattern.size() && pattern[p] == '*') ++p;
     return p == pattern.size();
 }

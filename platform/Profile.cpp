@@ -31,7 +31,8 @@ std::string Profile::GetString(const char* section, const char* entry)
 
 void Profile::WriteString(const char* section, const char* entry, const std::string& value)
 {
-    Settings().setValue(Key(section, entry), QString::fromLocal8Bit(value.data(), static_cast<qsizetype>(value.size())));
+    Settings().setValue(Key(section, entry),
+                        QString::fromLocal8Bit(value.data(), static_cast<qsizetype>(value.size())));
 }
 
 std::optional<std::vector<unsigned char>> Profile::GetBinary(const char* section, const char* entry)

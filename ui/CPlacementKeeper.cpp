@@ -5,17 +5,13 @@
 #include <QWidget>
 #include <vector>
 
+#include "controls/QtRect.h"
 #include "platform/Profile.h"
 
 namespace {
 
 // Neither the minimised nor the maximised position of a window is known here.
 constexpr int kNoPosition = -1;
-
-Rect ToRect(const QRect& rect)
-{
-    return {rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
-}
 
 // The frame's width on each side, as last seen while the window was shown.
 QMargins FrameMargins(const QWidget* window)
@@ -42,7 +38,7 @@ QSize DesktopSize()
 std::vector<Rect> ScreenRects()
 {
     std::vector<Rect> rects;
-    for (const QScreen* screen : QGuiApplication::screens()) rects.push_back(ToRect(screen->geometry()));
+    for (const QScreen* screen : QGuiApplication::screens()) rects.push_back(FromQRect(screen->geometry()));
     return rects;
 }
 
@@ -58,7 +54,7 @@ bool GetWindowPlacement(const QWidget* window, WindowPlacement& placement)
     placement.showCmd = ShowCommandOf(state);
     placement.ptMinPosition = {kNoPosition, kNoPosition};
     placement.ptMaxPosition = {kNoPosition, kNoPosition};
-    placement.rcNormalPosition = ToRect(window->normalGeometry().marginsAdded(FrameMargins(window)));
+    placement.rcNormalPosition = FromQRect(window->normalGeometry().marginsAdded(FrameMargins(window)));
     return true;
 }
 

@@ -49,7 +49,7 @@ bool CRecordListDlg::OnInitDialog()
     TemplateDialog::OnInitDialog();
     setWindowIcon(m_hAppIcon);
     UpdateData(false);
-    m_listRecords.CreateColumns(kColumnSpec);
+    m_listRecords.CreateColumns(kColumnDefinitions);
     m_listRecords.RestoreColumnWidths();
     ScanRecords();
     SetUpLayout();

@@ -1,5 +1,3 @@
-#include "catalogue/RecordCatalogue.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/RecordCatalogue.h"
 #include "catalogue/RecordRowList.h"
 #include "platform/FileSearch.h"
 #include "support/ModFolder.h"
@@ -61,9 +60,9 @@ TEST_F(RecordCatalogueTest, EveryRowLeadsToItsOwnFile)
             EXPECT_EQ(row.texts, std::vector<std::string>(6, "CRC error")) << name;
         }
     }
-    EXPECT_EQ(names, (std::set<std::string>{"st1_ks_vq3.rec", "arena_pr_cpm_3.REC", "broken_ks_vq3.rec", "folder.rec"}));
-    for (int i = 0; i < m_table.GetRowCount(); ++i)
-        EXPECT_EQ(m_table.rows()[static_cast<std::size_t>(i)].fileIndex, i);
+    EXPECT_EQ(names,
+              (std::set<std::string>{"st1_ks_vq3.rec", "arena_pr_cpm_3.REC", "broken_ks_vq3.rec", "folder.rec"}));
+    for (int i = 0; i < m_table.GetRowCount(); ++i) EXPECT_EQ(m_table.rows()[static_cast<std::size_t>(i)].fileIndex, i);
 }
 
 TEST_F(RecordCatalogueTest, RowLimit)
@@ -128,8 +127,7 @@ TEST(FileSearch, TitleIsTheNameWithoutItsLastExtension)
         {"noextension", "noextension"},
         {".rec", ""},
     };
-    for (const auto& [name, title] : cases)
-        EXPECT_EQ(FileSearch::TitleOf(name), title) << name;
+    for (const auto& [name, title] : cases) EXPECT_EQ(FileSearch::TitleOf(name), title) << name;
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ protected:
     std::unique_ptr<CSortableListCtrl> m_list;
 };
 
-TEST_F(SortableList, ColumnsComeFromTheSpecification)
+TEST_F(SortableList, ColumnsComeFromTheColumnDefinitions)
 {
     ASSERT_EQ(m_list->GetColumnCount(), 6);
     const QAbstractItemModel* model = m_list->model();
@@ -333,7 +333,7 @@ TEST_F(ListWidths, RecordsThatDoNotFitChangeNothing)
     }
 }
 
-TEST_F(ListWidths, NoRecordLeavesTheSpecificationWidths)
+TEST_F(ListWidths, NoRecordLeavesTheDefinedWidths)
 {
     auto list = std::make_unique<CSortableListCtrl>(4712);
     list->CreateColumns(kSpec);

@@ -1,8 +1,9 @@
 // Shared main() of the widget suites: an offscreen QApplication and a private profile folder per process.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {

@@ -15,11 +15,9 @@ inline std::string RecordBlock(std::int32_t ms)
     std::string block(40, '\0');
     block[0] = 2;
     const auto value = static_cast<std::uint32_t>(ms);
-    for (int i = 0; i < 4; ++i)
-        block[static_cast<std::size_t>(4 + i)] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    for (int i = 0; i < 4; ++i) block[static_cast<std::size_t>(4 + i)] = static_cast<char>((value >> (8 * i)) & 0xFF);
     unsigned sum = 0;
-    for (std::size_t i = 4; i < block.size(); ++i)
-        sum += static_cast<unsigned char>(block[i]);
+    for (std::size_t i = 4; i < block.size(); ++i) sum += static_cast<unsigned char>(block[i]);
     block[1] = static_cast<char>(sum & 0xFF);
     return block;
 }
@@ -52,8 +50,7 @@ public:
     // Files prefix0_ks_vq3.rec ... with times 0, 1, 2 ... ms.
     void WriteMany(int count, const std::string& prefix) const
     {
-        for (int i = 0; i < count; ++i)
-            Write(prefix + std::to_string(i) + "_ks_vq3.rec", RecordBlock(i));
+        for (int i = 0; i < count; ++i) Write(prefix + std::to_string(i) + "_ks_vq3.rec", RecordBlock(i));
     }
     void ClearRecords() const
     {

@@ -15,6 +15,9 @@ inline QSettings ProgramSettings()
                      QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
 }
 
-inline void ResetProfile() { ProgramSettings().clear(); }
+inline void ResetProfile()
+{
+    ProgramSettings().clear();
+}
 
 }  // namespace testing_support

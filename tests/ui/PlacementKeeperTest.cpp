@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "controls/QtRect.h"
 #include "platform/CSubclassWnd.h"
 #include "platform/Profile.h"
 #include "res/Resource.h"
@@ -19,11 +20,6 @@ namespace {
 
 const char* const kSection = CRecordListDlg::kPlacementSection;
 const char* const kEntry = CRecordListDlg::kPlacementEntry;
-
-Rect ToRect(const QRect& rect)
-{
-    return {rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
-}
 
 std::string PlacementText(const Rect& normal, unsigned flags = 0, unsigned showCmd = 1)
 {
@@ -43,7 +39,7 @@ protected:
     {
         const bool destroy = event->type() == DestroyEventType();
         if (event->type() == QEvent::Paint && m_nPaints++ == 0)
-            m_frameAtFirstPaint = ToRect(GetHookedWindow()->frameGeometry());
+            m_frameAtFirstPaint = FromQRect(GetHookedWindow()->frameGeometry());
         if (destroy && m_beforeDestroy)
             m_beforeDestroy();
         const bool handled = CSubclassWnd::WindowProc(event);
@@ -90,7 +86,7 @@ protected:
         WaitForPaint(paints + 1);
     }
 
-    static Rect Frame(const QWidget& window) { return ToRect(window.frameGeometry()); }
+    static Rect Frame(const QWidget& window) { return FromQRect(window.frameGeometry()); }
 
     // Moves and sizes the window so that its frame covers `frame`.
     static void PlaceFrame(QWidget& window, const Rect& frame)
