@@ -18,6 +18,8 @@
 #include "res/Resource.h"
 #include "res/StringTable.h"
 #include "ui/AppIcon.h"
+#include "ui/CAboutDlg.h"
+#include "ui/CPlacementKeeper.h"
 #include "ui/CSetKSPath.h"
 
 namespace {
@@ -46,6 +48,7 @@ CRecordListDlg::CRecordListDlg(QWidget* parent)
     SetCommandHandler(kIdCopy, [this] { OnCopy(); });
     SetCommandHandler(kIdSelectAll, [this] { OnSelectAll(); });
     SetCommandHandler(kIdDelete, [this] { OnDelete(); });
+    SetCommandHandler(kIdAbout, [this] { OnAbout(); });
 }
 
 CRecordListDlg::~CRecordListDlg() = default;
@@ -84,6 +87,8 @@ void CRecordListDlg::SetUpLayout()
     m_resizer.Add(kIdSetPath, 100, 100, 0, 0);
     m_resizer.Add(kIdSaveRecords, 100, 100, 0, 0);
     m_resizer.SetMinimumTrackingSize();
+    // Hooked after the layout kit, so it sees every event of the window first.
+    CPlacementKeeper::Create(this, kPlacementEntry, kPlacementSection);
     BuildContextMenu(kMenuTitle);
 }
 
@@ -121,6 +126,12 @@ void CRecordListDlg::OnQuit()
     OnOK();
 }
 
+void CRecordListDlg::OnAbout()
+{
+    CAboutDlg dialog;
+    dialog.DoModal();
+}
+
 void CRecordListDlg::OnContextMenu(const QPoint& screenPos)
 {
     const bool hasSelection = m_listRecords.GetNextSelectedRow(-1) >= 0;
@@ -148,12 +159,6 @@ void CRecordListDlg::OnPaint()
     const int x = (width() - kIconSize + 1) / 2;
     const int y = (height() - kIconSize + 1) / 2;
     m_hAppIcon.paint(&painter, QRect(x, y, kIconSize, kIconSize));
-}
-
-void CRecordListDlg::done(int result)
-{
-    TemplateDialog::done(result);
-    OnDestroy();
 }
 
 void CRecordListDlg::OnDestroy()

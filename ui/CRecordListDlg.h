@@ -20,6 +20,9 @@ public:
         "Map Name,100; Physics, 50; Game Type, 100; Mode, 70; Route, 50; Time, 60;";
     static constexpr const char* kTooManyRecordsMessage = "FAILURE : Too much records in list.";
     static constexpr const char* kMenuTitle = "Zentrik";
+    // Where the placement keeper stores the window's placement.
+    static constexpr const char* kPlacementSection = "Settings";
+    static constexpr const char* kPlacementEntry = "MainWndPos";
 
     explicit CRecordListDlg(QWidget* parent = nullptr);
     ~CRecordListDlg() override;
@@ -29,6 +32,8 @@ public:
     // Asks for another folder; a confirmed one is stored, shown and scanned.
     void OnSetPath();
     void OnQuit();
+    // Runs the About box.
+    void OnAbout();
     // Shows the context menu at a point in screen coordinates, with Copy and Delete greyed when nothing is selected.
     void OnContextMenu(const QPoint& screenPos);
     // Asks where to save, then writes every row, as the list shows them, into the records report there.
@@ -53,15 +58,15 @@ protected:
     QWidget* CreateCustomControl(const ControlTemplate& control) override;
     bool DoDataExchange(bool saveAndValidate) override;
     bool OnInitDialog() override;
-    void done(int result) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // Saves the column widths.
+    void OnDestroy() override;
 
 private:
     void SetUpLayout();
     void BuildContextMenu(const std::string& title);
     void OnPaint();
-    void OnDestroy();
     // The Save As dialog; the chosen full path, or the empty text when it was cancelled.
     [[nodiscard]] static std::string AskReportPath();
     [[nodiscard]] RowTexts RowTextsOf(int row) const;
