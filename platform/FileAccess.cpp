@@ -17,7 +17,10 @@ std::size_t ReadOpened(int fd, char* buffer, std::size_t size)
     struct stat status {};
     std::size_t total = 0;
     if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
-        while (total < size) {
+        // The size known, a file shorter than the buffer is read without a last read that finds its end.
+        const auto known = static_cast<std::size_t>(status.st_size > 0 ? status.st_size : 0);
+        const std::size_t wanted = known < size ? known : size;
+        while (total < wanted) {
             const ssize_t count = ::read(fd, buffer + total, size - total);
             if (count <= 0)
                 break;
