@@ -51,7 +51,8 @@ inline QStringList EntriesBelow(const QString& folder)
 {
     QStringList entries;
     QDir root(folder);
-    const QFileInfoList infos = root.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QFileInfoList infos =
+        root.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QFileInfo& info : infos) {
         entries.append(info.fileName());
         if (info.isDir() && !info.isSymLink()) {
