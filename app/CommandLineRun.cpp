@@ -15,6 +15,8 @@
 namespace {
 
 constexpr const char* kErrorPrefix = "zentrik: ";
+constexpr const char* kNoFolderStored =
+    "no mod folder is stored: choose one in the window, or give one with --mod-folder";
 
 // The scanned rows as the report reads them, in the order the scan found them, which is the order the window lists
 // them in before any sort.
@@ -72,9 +74,7 @@ int RunWithoutWindow(const CommandLine& command, std::ostream& out, std::ostream
 std::string ModFolderError(const std::string& folder)
 {
     if (folder.empty())
-        return std::string(kErrorPrefix) +
-               "no mod folder is stored: choose one in the window, or give one with "
-               "--mod-folder\n";
+        return std::string(kErrorPrefix) + kNoFolderStored + '\n';
     if (!IsFolder(folder))
         return std::string(kErrorPrefix) + "the mod folder \"" + folder + "\" does not exist or is not a folder\n";
     return {};
