@@ -53,7 +53,8 @@ std::optional<std::string> RecordCatalogue::FileNameOf(int fileIndex)
 
 bool RecordCatalogue::LoadRecordFile(const FileSearch& found)
 {
-    const RecordFileDecoder decoder(ReadRecordFileBlock(found.FolderDescriptor(), found.GetFileName()));
+    const RecordFileDecoder decoder(
+        ReadRecordFileBlock(found.FolderDescriptor(), found.GetFileName(), found.IsListedRegularFile()));
     return AddRecordRow(found, decoder.m_strText);
 }
 

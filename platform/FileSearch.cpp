@@ -33,10 +33,12 @@ bool FileSearch::FindNextFile()
     while (const dirent* entry = readdir(m_dir)) {
         if (MatchesWildcard(entry->d_name, m_pattern)) {
             m_fileName = entry->d_name;
+            m_bListedRegular = entry->d_type == DT_REG;
             return true;
         }
     }
     m_fileName.clear();
+    m_bListedRegular = false;
     return false;
 }
 
