@@ -63,6 +63,18 @@ std::string_view FileSearch::TitleOf(std::string_view fileName)
 
 bool FileSearch::MatchesWildcard(std::string_view name, std::string_view pattern)
 {
+    // "*" and a plain tail, as in "*.rec", is a comparison of the name's end: the common case of every scan.
+    if (!pattern.empty() && pattern.front() == '*' && pattern.find_first_of("*?", 1) == std::string_view::npos) {
+        const std::string_view tail = pattern.substr(1);
+        if (name.size() < tail.size())
+            return false;
+        const std::string_view end = name.substr(name.size() - tail.size());
+        for (std::size_t i = 0; i < tail.size(); ++i) {
+            if (FoldCase(tail[i]) != FoldCase(end[i]))
+                return false;
+        }
+        return true;
+    }
     // Greedy match with one backtrack point: linear enough for file names.
     std::size_t n = 0, p = 0;
     std::size_t starP = std::string_view::npos, starN = 0;
