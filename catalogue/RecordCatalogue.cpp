@@ -24,6 +24,8 @@ void RecordCatalogue::ScanRecords(const std::string& modPath)
     FileSearch search;
     if (!search.FindFile(RecordsFolder(modPath) + kRecordPattern))
         return;
+    // Room for every row the scan can take, the one that meets the limit included.
+    m_pending.reserve(kMaxRecordFiles + 1);
     while (search.FindNextFile()) {
         if (!LoadRecordFile(search))
             break;
