@@ -42,10 +42,13 @@ void PrintTo(const RecordRow& row, std::ostream* os)
 
 RecordRow BuildRecordRow(std::string_view title, std::string_view fileName, std::string_view decoderText)
 {
-    const std::string crc(kCrcErrorText);
-    RecordRow row{crc, crc, crc, crc, crc, crc, std::string(fileName)};
-    if (decoderText == kCrcErrorText)
+    RecordRow row;
+    row.fileName = std::string(fileName);
+    if (decoderText == kCrcErrorText) {
+        for (std::string* text : {&row.mapName, &row.physics, &row.gameType, &row.mode, &row.route, &row.timeText})
+            text->assign(kCrcErrorText);
         return row;
+    }
 
     ParsedTitle parsed = ParseRecordTitle(title);
     row.mapName = std::move(parsed.mapName);
