@@ -14,6 +14,12 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 .PHONY: deps configure build test test-sanitized fuzz run bench screenshot clean
 
 deps:
+	@if ! locale -a 2>/dev/null | grep -qi '^en_US\.utf-\?8$$'; then \
+	  dpkg -s locales >/dev/null 2>&1 || { $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get update -q && \
+	    $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends locales; }; \
+	  echo "Generating the en_US.UTF-8 locale for the sort benchmark"; \
+	  $(SUDO) sed -i 's/^# *\(en_US.UTF-8 UTF-8\)/\1/' /etc/locale.gen && $(SUDO) locale-gen >/dev/null; \
+	fi
 	@missing=$$(for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
 	if [ -n "$$missing" ]; then \
 	  echo "Installing:" $$missing; \
@@ -54,9 +60,11 @@ fuzz: deps
 run: build
 	./$(BUILD_DIR)/app/zentrik
 
-bench: build
-	./$(BUILD_DIR)/bench/zentrik_sort_bench
-	./$(BUILD_DIR)/bench/zentrik_scan_bench
+# Every benchmark on a Release build, with one RATIO line per ratio at the end; fails when one misses its goal.
+bench: deps
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+	bench/run-all $(BUILD_DIR)
 
 # Regenerates the README's picture of the main window on the demo mod folder, headless.
 screenshot: build

@@ -1,52 +1,131 @@
 #pragma once
-// Runs the registered benchmarks, then compares a subject with its floor measured in the same run:
-// prints "ratio: X (limit L)" and gives the exit code, non-zero when the ratio is above the limit. With
-// --report-only the ratio is printed but not judged, for a quick run that only checks the program works.
+// Runs the registered benchmarks several times in one process, interleaved, and compares each subject with its
+// floor measured in the same run: for every ratio it prints "RATIO <name> <median> (goal <= <goal>)", the median of
+// the ratios of the repetitions, and gives the exit code, non-zero when a ratio misses its goal. With --report-only
+// the ratios are printed but not judged, for a quick run that only checks the program works.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace bench {
 
-class TimeRecorder : public benchmark::ConsoleReporter {
+// A ratio of two benchmarks' real times, or of a counter they both report when `counter` is given.
+struct Ratio {
+    Ratio(std::string ratioName, std::string subjectName, std::string floorName, double ratioGoal,
+          std::string counterName = {})
+        : name(std::move(ratioName)),
+          subject(std::move(subjectName)),
+          floor(std::move(floorName)),
+          goal(ratioGoal),
+          counter(std::move(counterName))
+    {
+    }
+
+    std::string name;
+    std::string subject;
+    std::string floor;
+    double goal;
+    std::string counter;
+};
+
+inline constexpr int kRepetitions = 7;
+
+class RepetitionRecorder : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                m_times[run.run_name.function_name] = run.GetAdjustedRealTime();
+            if (run.run_type != Run::RT_Iteration || run.error_occurred)
+                continue;
+            const std::string& name = run.run_name.function_name;
+            m_values[name + "/time"].push_back(run.GetAdjustedRealTime());
+            for (const auto& [counter, value] : run.counters) m_values[name + "/" + counter].push_back(value);
         }
         ConsoleReporter::ReportRuns(runs);
     }
-    [[nodiscard]] double TimeOf(const std::string& name) const
+
+    [[nodiscard]] const std::vector<double>& ValuesOf(const std::string& benchmark, const std::string& what) const
     {
-        const auto it = m_times.find(name);
-        return it == m_times.end() ? 0.0 : it->second;
+        static const std::vector<double> kNone;
+        const auto found = m_values.find(benchmark + "/" + what);
+        return found == m_values.end() ? kNone : found->second;
     }
 
 private:
-    std::map<std::string, double> m_times;
+    std::map<std::string, std::vector<double>> m_values;
 };
 
-inline int RunAndCompare(int argc, char** argv, const std::string& subject, const std::string& floor, double limit)
+inline double Median(std::vector<double> values)
 {
-    benchmark::Initialize(&argc, argv);
-    const bool reportOnly = argc > 1 && std::string(argv[1]) == "--report-only";
-    TimeRecorder recorder;
+    if (values.empty())
+        return 0.0;
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
+}
+
+// The median over repetitions of subject / floor, each repetition paired with the floor's of the same index.
+inline double MedianRatio(const RepetitionRecorder& recorder, const Ratio& ratio)
+{
+    const std::string what = ratio.counter.empty() ? "time" : ratio.counter;
+    const std::vector<double>& subject = recorder.ValuesOf(ratio.subject, what);
+    const std::vector<double>& floor = recorder.ValuesOf(ratio.floor, what);
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < std::min(subject.size(), floor.size()); ++i) {
+        if (floor[i] > 0.0)
+            ratios.push_back(subject[i] / floor[i]);
+    }
+    return Median(ratios);
+}
+
+inline bool HasFlag(int argc, char** argv, const char* flag)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], flag, std::strlen(flag)) == 0)
+            return true;
+    }
+    return false;
+}
+
+inline int RunRatios(int argc, char** argv, const std::vector<Ratio>& ratios)
+{
+    const bool reportOnly = HasFlag(argc, argv, "--report-only");
+    // Several interleaved repetitions, unless the caller chose otherwise.
+    std::vector<char*> args(argv, argv + argc);
+    std::string repetitions = "--benchmark_repetitions=" + std::to_string(kRepetitions);
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    if (!HasFlag(argc, argv, "--benchmark_repetitions"))
+        args.push_back(repetitions.data());
+    if (!HasFlag(argc, argv, "--benchmark_enable_random_interleaving"))
+        args.push_back(interleave.data());
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    RepetitionRecorder recorder;
     benchmark::RunSpecifiedBenchmarks(&recorder);
     benchmark::Shutdown();
-    const double floorTime = recorder.TimeOf(floor);
-    const double subjectTime = recorder.TimeOf(subject);
-    if (floorTime <= 0.0 || subjectTime <= 0.0) {
-        std::printf("ratio: not measured (%s, %s)\n", subject.c_str(), floor.c_str());
-        return 1;
+
+    int result = 0;
+    for (const Ratio& ratio : ratios) {
+        const double value = MedianRatio(recorder, ratio);
+        if (value <= 0.0) {
+            std::printf("RATIO %s not measured (%s, %s)\n", ratio.name.c_str(), ratio.subject.c_str(),
+                        ratio.floor.c_str());
+            result = 1;
+            continue;
+        }
+        std::printf("RATIO %s %.2f (goal <= %.2f)\n", ratio.name.c_str(), value, ratio.goal);
+        if (value > ratio.goal && !reportOnly)
+            result = 1;
     }
-    const double ratio = subjectTime / floorTime;
-    std::printf("ratio: %.2f (%s / %s, limit %.1f)\n", ratio, subject.c_str(), floor.c_str(), limit);
-    return reportOnly || ratio <= limit ? 0 : 1;
+    std::fflush(stdout);
+    return result;
 }
 
 }  // namespace bench

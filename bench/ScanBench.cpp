@@ -1,69 +1,31 @@
-// The catalogue scan of 1024 record files against the floor of listing the folder and reading the same files.
-#include <dirent.h>
-#include <fcntl.h>
-#include <unistd.h>
+// The catalogue scan of 1024 record files into a plain in-memory table, against the floor of listing the folder and
+// reading the same files.
+#include <benchmark/benchmark.h>
 
-#include <array>
-#include <filesystem>
-#include <fstream>
-#include <string>
-
+#include "bench/BenchModFolder.h"
 #include "bench/BenchRatio.h"
 #include "catalogue/RecordCatalogue.h"
 #include "catalogue/RecordRowList.h"
-#include "support/ModFolder.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kFiles = 1024;
-constexpr double kRatioLimit = 1.5;
-fs::path g_modFolder;
+constexpr double kGoal = 1.15;
 
-// Names of every form: short, Pennantrun and Stuntplay, both physics.
-std::string RecordName(int i)
+const bench::BenchModFolder& ModFolder()
 {
-    const char* physics = i % 2 ? "cpm" : "vq3";
-    const std::string map = "map" + std::to_string(i);
-    switch (i % 4) {
-        case 0:
-            return map + "_ks_" + physics + ".rec";
-        case 1:
-            return map + "_pr_" + physics + "_" + std::to_string(i % 8) + ".rec";
-        case 2:
-            return map + "_route" + std::to_string(i % 5) + "_sp_" + physics + "_" + std::to_string(i % 8) + ".rec";
-        default:
-            return map + "_mks_" + physics + ".rec";
-    }
-}
-
-void MakeModFolder()
-{
-    g_modFolder = fs::temp_directory_path() / ("zentrik-scan-bench-" + std::to_string(::getpid()));
-    const fs::path records = g_modFolder / "system" / "records";
-    fs::create_directories(records);
-    for (int i = 0; i < kFiles; ++i)
-        std::ofstream(records / RecordName(i), std::ios::binary)
-            << testing_support::RecordBlock(i * 997) << std::string(60, 'x');
+    static const bench::BenchModFolder folder;
+    return folder;
 }
 
 void BM_Floor_ListAndRead(benchmark::State& state)
 {
-    const std::string folder = (g_modFolder / "system" / "records").string();
-    std::array<unsigned char, 1024> buffer{};
+    const std::string folder = ModFolder().records();
     for (auto _ : state) {
-        DIR* dir = opendir(folder.c_str());
-        int files = 0;
-        while (const dirent* entry = readdir(dir)) {
-            if (entry->d_name[0] == '.')
-                continue;
-            const int fd = open((folder + "/" + entry->d_name).c_str(), O_RDONLY);
-            benchmark::DoNotOptimize(read(fd, buffer.data(), buffer.size()));
-            close(fd);
-            ++files;
-        }
-        closedir(dir);
+        const int files = bench::ListAndRead(folder, [](const char* name, const char* bytes, long count) {
+            benchmark::DoNotOptimize(name);
+            benchmark::DoNotOptimize(bytes);
+            benchmark::DoNotOptimize(count);
+        });
         benchmark::DoNotOptimize(files);
     }
 }
@@ -72,12 +34,12 @@ void BM_Scan(benchmark::State& state)
 {
     RecordRowList rows;
     RecordCatalogue catalogue(rows, [] {});
-    const std::string modPath = g_modFolder.string();
+    const std::string modPath = ModFolder().path();
     for (auto _ : state) {
         catalogue.ScanRecords(modPath);
         benchmark::DoNotOptimize(rows.GetRowCount());
     }
-    if (rows.GetRowCount() != kFiles)
+    if (rows.GetRowCount() != bench::kRecordFiles)
         state.SkipWithError("the scan did not find every file");
 }
 
@@ -88,8 +50,5 @@ BENCHMARK(BM_Scan)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    MakeModFolder();
-    const int result = bench::RunAndCompare(argc, argv, "BM_Scan", "BM_Floor_ListAndRead", kRatioLimit);
-    fs::remove_all(g_modFolder);
-    return result;
+    return bench::RunRatios(argc, argv, {{"scan", "BM_Scan", "BM_Floor_ListAndRead", kGoal}});
 }

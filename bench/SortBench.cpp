@@ -1,6 +1,8 @@
-// Sorting 1025 rows by the Map Name column as a column click does, against the floor of a stable sort of
-// the same texts by plain byte comparison.
+// Sorting 1024 rows by the Map Name column as a column click does, against the floor of a stable sort of
+// the same texts by plain byte comparison. Run under the C locale it measures "sort_c", under any other
+// "sort_locale".
 #include <QCoreApplication>
+#include <QLocale>
 #include <algorithm>
 #include <memory>
 #include <numeric>
@@ -14,9 +16,9 @@
 
 namespace {
 
-constexpr int kRows = 1025;
+constexpr int kRows = 1024;
 constexpr int kMapNameColumn = 0;
-constexpr double kRatioLimit = 5.0;
+constexpr double kGoal = 2.0;
 
 // Map names of the kinds players collect records on: id maps, community series, mixed case and separators.
 std::string MapName(std::mt19937& random)
@@ -83,5 +85,6 @@ int main(int argc, char** argv)
 {
     // The widget sorts inside a running application; the collation sees the same locale set-up here.
     QCoreApplication app(argc, argv);
-    return bench::RunAndCompare(argc, argv, "BM_SortByMapName", "BM_Floor_ByteStableSort", kRatioLimit);
+    const char* name = QLocale().language() == QLocale::C ? "sort_c" : "sort_locale";
+    return bench::RunRatios(argc, argv, {{name, "BM_SortByMapName", "BM_Floor_ByteStableSort", kGoal}});
 }

@@ -29,6 +29,14 @@ void RecordCatalogue::ScanRecords(const std::string& modPath)
             break;
     }
     search.Close();
+    FlushRows();
+}
+
+void RecordCatalogue::FlushRows()
+{
+    if (!m_pending.empty())
+        m_table.AppendRows(std::move(m_pending));
+    m_pending.clear();
 }
 
 std::string RecordCatalogue::RecordsFolder(const std::string& modPath)
@@ -45,21 +53,24 @@ std::optional<std::string> RecordCatalogue::FileNameOf(int fileIndex)
 
 bool RecordCatalogue::LoadRecordFile(const FileSearch& found)
 {
-    const RecordFileDecoder decoder(ReadRecordFileBlock(found.GetFilePath()));
+    const RecordFileDecoder decoder(ReadRecordFileBlock(found.FolderDescriptor(), found.GetFileName()));
     return AddRecordRow(found, decoder.m_strText);
 }
 
 bool RecordCatalogue::AddRecordRow(const FileSearch& found, const std::string& decoderText)
 {
-    const RecordRow row = BuildRecordRow(found.GetFileTitle(), found.GetFileName(), decoderText);
-    m_table.AddRow(row.ColumnTexts());
-    const int index = m_table.GetRowCount() - 1;
-    m_table.SetRowFileIndex(index, index);
+    RecordRow row = BuildRecordRow(found.GetFileTitle(), found.GetFileName(), decoderText);
+    // The table was emptied when the scan began, so a row's position is the count before it.
+    const int index = m_table.GetRowCount() + static_cast<int>(m_pending.size());
+    if (index < kMaxRecordFiles)
+        g_recordFileNames[static_cast<std::size_t>(index)] = row.fileName;
+    m_pending.push_back(std::move(row).ColumnTexts());
     if (index >= kMaxRecordFiles) {
+        // The rows are in the table before the message shows, as when they were added one by one.
+        FlushRows();
         if (m_onLimit)
             m_onLimit();
         return false;
     }
-    g_recordFileNames[static_cast<std::size_t>(index)] = row.fileName;
     return true;
 }

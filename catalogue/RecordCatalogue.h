@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 class FileSearch;
 class RecordTable;
@@ -32,7 +33,10 @@ private:
     // Both return false once the row limit is reached, which ends the scan.
     bool LoadRecordFile(const FileSearch& found);
     bool AddRecordRow(const FileSearch& found, const std::string& decoderText);
+    // Appends the rows found so far to the table in one go.
+    void FlushRows();
 
     RecordTable& m_table;
+    std::vector<std::vector<std::string>> m_pending;
     std::function<void()> m_onLimit;
 };

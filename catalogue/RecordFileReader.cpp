@@ -9,3 +9,10 @@ RecordBuffer ReadRecordFileBlock(const std::string& path)
     static_cast<void>(ReadFileStart(path, reinterpret_cast<char*>(buffer.data()), buffer.size()));
     return buffer;
 }
+
+RecordBuffer ReadRecordFileBlock(int folder, const std::string& name)
+{
+    RecordBuffer buffer{};
+    static_cast<void>(ReadFileStartAt(folder, name.c_str(), reinterpret_cast<char*>(buffer.data()), buffer.size()));
+    return buffer;
+}

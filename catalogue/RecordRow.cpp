@@ -4,9 +4,22 @@
 
 #include "catalogue/RecordTitle.h"
 
-std::vector<std::string> RecordRow::ColumnTexts() const
+namespace {
+constexpr std::size_t kColumnCount = 6;
+}  // namespace
+
+std::vector<std::string> RecordRow::ColumnTexts() const&
 {
     return {mapName, physics, gameType, mode, route, timeText};
+}
+
+std::vector<std::string> RecordRow::ColumnTexts() &&
+{
+    std::vector<std::string> texts;
+    texts.reserve(kColumnCount);
+    for (std::string* text : {&mapName, &physics, &gameType, &mode, &route, &timeText})
+        texts.push_back(std::move(*text));
+    return texts;
 }
 
 bool operator==(const RecordRow& a, const RecordRow& b)

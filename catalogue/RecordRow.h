@@ -19,8 +19,10 @@ struct RecordRow {
     std::string timeText;
     std::string fileName;  // with extension; not a column
 
-    // The six column texts in column order (Map Name, Physics, Game Type, Mode, Route, Time).
-    [[nodiscard]] std::vector<std::string> ColumnTexts() const;
+    // The six column texts in column order (Map Name, Physics, Game Type, Mode, Route, Time); the second form
+    // moves them out of a row that is done with.
+    [[nodiscard]] std::vector<std::string> ColumnTexts() const&;
+    [[nodiscard]] std::vector<std::string> ColumnTexts() &&;
 };
 
 bool operator==(const RecordRow& a, const RecordRow& b);

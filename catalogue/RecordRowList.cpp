@@ -1,15 +1,7 @@
 #include "catalogue/RecordRowList.h"
 
-int RecordRowList::AddRow(const std::vector<std::string>& texts)
+void RecordRowList::AppendRows(std::vector<std::vector<std::string>> rows)
 {
-    m_rows.push_back(Row{texts, 0});
-    return GetRowCount() - 1;
-}
-
-bool RecordRowList::SetRowFileIndex(int row, int fileIndex)
-{
-    if (row < 0 || row >= GetRowCount())
-        return false;
-    m_rows[static_cast<std::size_t>(row)].fileIndex = fileIndex;
-    return true;
+    m_rows.reserve(m_rows.size() + rows.size());
+    for (std::vector<std::string>& texts : rows) m_rows.push_back(Row{std::move(texts), GetRowCount()});
 }

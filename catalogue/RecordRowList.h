@@ -14,9 +14,8 @@ public:
     };
 
     void DeleteAllRows() override { m_rows.clear(); }
-    int AddRow(const std::vector<std::string>& texts) override;
+    void AppendRows(std::vector<std::vector<std::string>> rows) override;
     [[nodiscard]] int GetRowCount() const override { return static_cast<int>(m_rows.size()); }
-    bool SetRowFileIndex(int row, int fileIndex) override;
 
     [[nodiscard]] const std::vector<Row>& rows() const { return m_rows; }
 

@@ -11,9 +11,8 @@ public:
 
     // Removes every row and its row data.
     virtual void DeleteAllRows() = 0;
-    // Appends a row of one text per column, in column order; returns the new row's index.
-    virtual int AddRow(const std::vector<std::string>& texts) = 0;
+    // Appends rows of one text per column, in column order, in one go; each row's file index is the position it
+    // gets in the table.
+    virtual void AppendRows(std::vector<std::vector<std::string>> rows) = 0;
     [[nodiscard]] virtual int GetRowCount() const = 0;
-    // Stores the file index in the row's data; false, and nothing changed, when the row does not exist.
-    virtual bool SetRowFileIndex(int row, int fileIndex) = 0;
 };

@@ -65,6 +65,11 @@ int CSortableListCtrl::AddRow(const std::vector<std::string>& texts)
     return m_model->AppendRow(texts);
 }
 
+void CSortableListCtrl::AppendRows(std::vector<ListRowData> rows)
+{
+    m_model->AppendRows(std::move(rows));
+}
+
 int CSortableListCtrl::GetRowCount() const
 {
     return m_model->rowCount();

@@ -28,6 +28,8 @@ public:
     void DeleteAllRows();
     // Appends a row of one text per column (missing texts are empty, extra ones dropped); returns its index.
     int AddRow(const std::vector<std::string>& texts);
+    // Appends rows with their texts and file indices in one insertion, as AddRow and SetRowFileIndex would one by one.
+    void AppendRows(std::vector<ListRowData> rows);
     [[nodiscard]] int GetRowCount() const;
     // Stores the file index in the row's data; false, and nothing changed, when the row does not exist.
     bool SetRowFileIndex(int row, int fileIndex);

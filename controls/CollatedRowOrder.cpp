@@ -1,48 +1,88 @@
 #include "controls/CollatedRowOrder.h"
 
-#include <QCollator>
-#include <QString>
-#include <unordered_map>
-
-#include "controls/RowComparison.h"
+#include <QLocale>
+#include <optional>
 
 namespace {
 
-// The locale's collation of the sort column's texts, each decoded once per sort: the comparison hands over the
-// rows' own strings, so a string's address finds its decoded text.
-class RowCollation {
-public:
-    RowCollation(const std::vector<const ListRowData*>& rows, int column)
-    {
-        m_collator.setCaseSensitivity(Qt::CaseSensitive);
-        m_collator.setNumericMode(false);
-        m_decoded.reserve(rows.size());
-        for (const ListRowData* row : rows) {
-            const std::string& text = ColumnText(row, column);
-            m_decoded.emplace(&text, QString::fromLocal8Bit(text));
-        }
-    }
+// The byte table of the default locale's collation of ASCII texts, where it is known to be one; worked out once per
+// locale, since reading it off the collator costs a few thousand comparisons.
+const AsciiCollationTable* AsciiTableFor(const QCollator& collator)
+{
+    struct Cached {
+        QString locale;
+        std::optional<AsciiCollationTable> table;
+    };
+    static std::optional<Cached> cached;
+    const QLocale locale = collator.locale();
+    if (cached && cached->locale == locale.name())
+        return cached->table ? &*cached->table : nullptr;
 
-    int operator()(const std::string& a, const std::string& b) const
-    {
-        return m_collator.compare(Decoded(a), Decoded(b));
+    cached = Cached{locale.name(), std::nullopt};
+    if (locale.language() == QLocale::C) {
+        cached->table = CodePointAsciiTable();
+    } else if (locale.language() == QLocale::English) {
+        QCollator caseless = collator;
+        caseless.setCaseSensitivity(Qt::CaseInsensitive);
+        const auto text = [](char c) { return QString(QChar(static_cast<char16_t>(c))); };
+        cached->table = DeriveAsciiTable([&](char a, char b) { return collator.compare(text(a), text(b)); },
+                                         [&](char a, char b) { return caseless.compare(text(a), text(b)); },
+                                         // Beside a letter, since the collator answers an empty text
+                                         // before asking the locale.
+                                         [&](char c) {
+                                             const QString letter = QStringLiteral("a");
+                                             return collator.compare(letter + text(c), letter) == 0;
+                                         });
     }
-
-private:
-    QString Decoded(const std::string& text) const
-    {
-        const auto found = m_decoded.find(&text);
-        return found != m_decoded.end() ? found->second : QString::fromLocal8Bit(text);
-    }
-
-    QCollator m_collator;
-    std::unordered_map<const std::string*, QString> m_decoded;
-};
+    return cached->table ? &*cached->table : nullptr;
+}
 
 }  // namespace
 
+QCollator TextCollation::MakeCollator()
+{
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseSensitive);
+    collator.setNumericMode(false);
+    return collator;
+}
+
+TextCollation::TextCollation(const std::vector<SortText>& texts)
+    : m_collator(MakeCollator()), m_keys(texts.size()), m_decodedSpans(texts.size())
+{
+    const AsciiCollationTable* table = AsciiTableFor(m_collator);
+    bool anyWithoutKey = false;
+    for (const SortText& text : texts) {
+        if (table != nullptr && IsAsciiText(text.text)) {
+            Span& key = m_keys[text.row];
+            key.offset = static_cast<int>(m_keyBytes.size());
+            AppendAsciiSortKey(text.text, *table, m_keyBytes);
+            key.length = static_cast<int>(m_keyBytes.size()) - key.offset;
+        } else {
+            anyWithoutKey = true;
+        }
+    }
+    if (!anyWithoutKey)
+        return;
+    // A text without a key may meet any other, so every text is decoded.
+    for (const SortText& text : texts) {
+        Span& span = m_decodedSpans[text.row];
+        const QString decoded = QString::fromLocal8Bit(text.text.data(), static_cast<qsizetype>(text.text.size()));
+        span.offset = static_cast<int>(m_decoded.size());
+        span.length = static_cast<int>(decoded.size());
+        m_decoded += decoded;
+    }
+}
+
+int TextCollation::CollatorCompare(const SortText& a, const SortText& b) const
+{
+    return m_collator.compare(QString::fromLocal8Bit(a.text.data(), static_cast<qsizetype>(a.text.size())),
+                              QString::fromLocal8Bit(b.text.data(), static_cast<qsizetype>(b.text.size())));
+}
+
 std::vector<int> CollatedRowOrder(const std::vector<const ListRowData*>& rows, int column, bool ascending)
 {
-    const RowCollation collation(rows, column);
-    return SortRowOrder(rows, column, ascending, collation);
+    const std::vector<SortText> texts = PrepareColumn(rows, column);
+    const TextCollation collation(texts);
+    return SortRowOrder(texts, ascending, collation);
 }

@@ -65,6 +65,23 @@ int RecordListModel::AppendRow(const std::vector<std::string>& texts)
     return row;
 }
 
+void RecordListModel::AppendRows(std::vector<ListRowData> rows)
+{
+    if (rows.empty())
+        return;
+    const int first = static_cast<int>(m_rows.size());
+    beginInsertRows(QModelIndex(), first, first + static_cast<int>(rows.size()) - 1);
+    m_rows.reserve(m_rows.size() + rows.size());
+    for (ListRowData& data : rows) {
+        data.texts.resize(m_titles.size());
+        Row added;
+        added.shown = data.texts;
+        added.data = std::make_unique<ListRowData>(std::move(data));
+        m_rows.push_back(std::move(added));
+    }
+    endInsertRows();
+}
+
 bool RecordListModel::RemoveRow(int row)
 {
     if (!HasRow(row))

@@ -26,6 +26,9 @@ public:
     // Appends a row of the given texts, one per column (missing ones empty, extra ones dropped), with a fresh
     // private copy whose file index is 0; returns its index.
     int AppendRow(const std::vector<std::string>& texts);
+    // Appends rows in one insertion, each shown as its texts (fitted to the columns) and keeping them, with its file
+    // index, as its private copy.
+    void AppendRows(std::vector<ListRowData> rows);
     // False, and nothing changed, for a row that does not exist.
     bool RemoveRow(int row);
     void RemoveAllRows();

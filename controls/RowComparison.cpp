@@ -39,7 +39,7 @@ DatePieces ReadDatePieces(std::string_view text)
             DatePiece(text, kDayPos, kDayMonthLength)};
 }
 
-int CompareDates(const DatePieces& a, const DatePieces& b)
+int CompareDatePieces(const DatePieces& a, const DatePieces& b)
 {
     for (std::size_t i = 0; i < a.size(); ++i) {
         const int result = Sign(a[i], b[i]);
@@ -75,7 +75,7 @@ int CompareNumberTexts(std::string_view a, std::string_view b)
 
 int CompareDateTexts(std::string_view a, std::string_view b)
 {
-    return CompareDates(ReadDatePieces(a), ReadDatePieces(b));
+    return CompareDatePieces(ReadDatePieces(a), ReadDatePieces(b));
 }
 
 const std::string& ColumnText(const ListRowData* row, int column)
@@ -84,4 +84,34 @@ const std::string& ColumnText(const ListRowData* row, int column)
     if (row == nullptr || column < 0 || static_cast<std::size_t>(column) >= row->texts.size())
         return kEmpty;
     return row->texts[static_cast<std::size_t>(column)];
+}
+
+SortText PrepareSortText(std::string_view text, std::size_t row)
+{
+    SortText prepared;
+    prepared.text = text;
+    prepared.row = row;
+    prepared.kind = IsAllDigits(text) ? TextKind::Number : (IsDateText(text) ? TextKind::Date : TextKind::Text);
+    prepared.number = Atoi(text);
+    prepared.date = ReadDatePieces(text);
+    return prepared;
+}
+
+int CompareNumbers(const SortText& first, const SortText& second)
+{
+    return Sign(first.number, second.number);
+}
+
+int CompareDates(const SortText& first, const SortText& second)
+{
+    return CompareDatePieces(first.date, second.date);
+}
+
+std::vector<SortText> PrepareColumn(const std::vector<const ListRowData*>& rows, int column)
+{
+    std::vector<SortText> texts;
+    texts.reserve(rows.size());
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        texts.push_back(PrepareSortText(ColumnText(rows[row], column), row));
+    return texts;
 }

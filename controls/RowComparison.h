@@ -1,9 +1,12 @@
 #pragma once
 // The row comparison of the sortable list: numbers, dates (DD/MM/YYYY) or texts, the kind chosen by the
 // first text alone, so a column that mixes kinds has no consistent order. The platform's locale-aware text
-// comparison is passed in as `collate`, any callable int(const std::string&, const std::string&) of which only
-// the sign counts, so that this stays free of the platform.
+// comparison is passed in as `collate`, a callable int(const SortText&, const SortText&) of which only the sign
+// counts, so that this stays free of the platform. What the rule needs of a text is read once into a SortText, so
+// a sort prepares each row once and compares without re-reading.
 
+#include <array>
+#include <cstddef>
 #include <numeric>
 #include <string>
 #include <string_view>
@@ -25,34 +28,71 @@
 // The row's text in `column`; the empty text for a row lacking that column, or for no row at all.
 [[nodiscard]] const std::string& ColumnText(const ListRowData* row, int column);
 
+enum class TextKind { Number, Date, Text };
+
+// One text as the comparison reads it: its kind, and its value as a number and as a date whatever its kind (the
+// first text's kind decides how both are read). `row` tells a prepared collation which row the text is from.
+struct SortText {
+    std::string_view text;
+    std::size_t row = 0;
+    TextKind kind = TextKind::Text;
+    int number = 0;
+    std::array<int, 3> date{};  // year, month, day
+};
+
+[[nodiscard]] SortText PrepareSortText(std::string_view text, std::size_t row);
+
+// -1, 0 or 1 by the kind of `first`.
+[[nodiscard]] int CompareNumbers(const SortText& first, const SortText& second);
+[[nodiscard]] int CompareDates(const SortText& first, const SortText& second);
+
+// The rule itself, on prepared texts in the order they are compared.
+template <class Collate>
+[[nodiscard]] int CompareSortTexts(const SortText& first, const SortText& second, const Collate& collate)
+{
+    switch (first.kind) {
+        case TextKind::Number:
+            return CompareNumbers(first, second);
+        case TextKind::Date:
+            return CompareDates(first, second);
+        case TextKind::Text:
+            break;
+    }
+    return collate(first, second);
+}
+
 // Compares the texts of two rows in `column`, swapped when descending; a row lacking that column reads as
 // the empty text.
 template <class Collate>
 [[nodiscard]] int CompareRows(const ListRowData& a, const ListRowData& b, int column, bool ascending,
                               const Collate& collate)
 {
-    const std::string& first = ColumnText(ascending ? &a : &b, column);
-    const std::string& second = ColumnText(ascending ? &b : &a, column);
-    if (IsAllDigits(first))
-        return CompareNumberTexts(first, second);
-    if (IsDateText(first))
-        return CompareDateTexts(first, second);
-    return collate(first, second);
+    const SortText textA = PrepareSortText(ColumnText(&a, column), 0);
+    const SortText textB = PrepareSortText(ColumnText(&b, column), 1);
+    return ascending ? CompareSortTexts(textA, textB, collate) : CompareSortTexts(textB, textA, collate);
 }
 
-// The row indices in the order CompareRows gives; rows that compare equal keep their order, and a null row reads
-// as a row of empty texts. It finishes and keeps every row exactly once whatever the column holds.
+// The sort-column texts of all rows, prepared once; a null row reads as a row of empty texts.
+[[nodiscard]] std::vector<SortText> PrepareColumn(const std::vector<const ListRowData*>& rows, int column);
+
+// The row indices in the order CompareRows gives, each row prepared once; rows that compare equal keep their
+// order. It finishes and keeps every row exactly once whatever the column holds.
 template <class Collate>
-[[nodiscard]] std::vector<int> SortRowOrder(const std::vector<const ListRowData*>& rows, int column, bool ascending,
-                                            const Collate& collate)
+[[nodiscard]] std::vector<int> SortRowOrder(const std::vector<SortText>& texts, bool ascending, const Collate& collate)
 {
-    static const ListRowData kNoData;
-    std::vector<int> order(rows.size());
+    std::vector<int> order(texts.size());
     std::iota(order.begin(), order.end(), 0);
     MergeSort(order, [&](int x, int y) {
-        const ListRowData* a = rows[static_cast<std::size_t>(x)];
-        const ListRowData* b = rows[static_cast<std::size_t>(y)];
-        return CompareRows(a ? *a : kNoData, b ? *b : kNoData, column, ascending, collate) < 0;
+        const SortText& a = texts[static_cast<std::size_t>(x)];
+        const SortText& b = texts[static_cast<std::size_t>(y)];
+        return (ascending ? CompareSortTexts(a, b, collate) : CompareSortTexts(b, a, collate)) < 0;
     });
     return order;
+}
+
+// A collation of plain texts, int(std::string_view, std::string_view), as the rule takes it.
+template <class TextCollate>
+[[nodiscard]] auto CollateTexts(TextCollate textCollate)
+{
+    return [textCollate](const SortText& a, const SortText& b) { return textCollate(a.text, b.text); };
 }

@@ -13,45 +13,42 @@ CResizeCtrl::~CResizeCtrl()
 bool CResizeCtrl::Create(QWidget* window, int scale)
 {
     Detach();
-    if (window == nullptr)
+    if (!HookWindow(window))
         return false;
-    m_window = window;
     m_layout = ResizeLayout(scale);
     m_clientSize = window->size();
-    window->installEventFilter(this);
-    // Once the window is gone there is nothing left to give back.
-    connect(window, &QObject::destroyed, this, [this] {
-        m_controls.clear();
-        m_layout.Clear();
-    });
     return true;
 }
 
 void CResizeCtrl::Detach()
 {
-    if (m_window) {
-        m_window->removeEventFilter(this);
-        disconnect(m_window, nullptr, this, nullptr);
+    HookWindow(nullptr);
+}
+
+bool CResizeCtrl::HookWindow(QWidget* window)
+{
+    if (window != GetHookedWindow()) {
+        delete m_grip;
+        m_controls.clear();
+        m_layout.Clear();
     }
-    delete m_grip;
-    m_window = nullptr;
-    m_controls.clear();
-    m_layout.Clear();
+    return CSubclassWnd::HookWindow(window);
 }
 
 void CResizeCtrl::SetGripEnabled(bool enabled)
 {
-    if (!m_window)
+    QWidget* window = GetHookedWindow();
+    if (window == nullptr)
         return;
     if (!enabled) {
         delete m_grip;
         return;
     }
     if (!m_grip) {
-        m_grip = new QSizeGrip(m_window);
+        m_grip = new QSizeGrip(window);
         m_grip->setObjectName(QStringLiteral("sizeGrip"));
     }
-    const int extent = m_window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_window);
+    const int extent = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window);
     m_grip->setFixedSize(extent, extent);
     PlaceGrip();
     m_grip->show();
@@ -77,12 +74,12 @@ QWidget* CResizeCtrl::FindControl(const QWidget* window, int controlNumber)
 
 bool CResizeCtrl::Add(int controlNumber, int left, int top, int width, int height)
 {
-    return Add(FindControl(m_window, controlNumber), left, top, width, height);
+    return Add(FindControl(GetHookedWindow(), controlNumber), left, top, width, height);
 }
 
 bool CResizeCtrl::Add(QWidget* control, int left, int top, int width, int height)
 {
-    const bool exists = m_window && control != nullptr;
+    const bool exists = IsHooked() && control != nullptr;
     const QRect geometry = exists ? control->geometry() : QRect();
     const int key = m_nextKey;
     if (!m_layout.Add(key, {left, top, width, height},
@@ -95,15 +92,18 @@ bool CResizeCtrl::Add(QWidget* control, int left, int top, int width, int height
 
 void CResizeCtrl::SetMinimumTrackingSize()
 {
-    if (m_window)
-        m_window->setMinimumSize(m_window->size());
+    if (QWidget* window = GetHookedWindow())
+        window->setMinimumSize(window->size());
 }
 
-bool CResizeCtrl::eventFilter(QObject* watched, QEvent* event)
+bool CResizeCtrl::WindowProc(QEvent* event)
 {
-    if (watched == m_window && event->type() == QEvent::Resize)
+    const bool handled = CSubclassWnd::WindowProc(event);
+    if (event->type() == QEvent::Resize)
         OnResize(static_cast<QResizeEvent*>(event)->size());
-    return QObject::eventFilter(watched, event);
+    else if (event->type() == DestroyEventType())
+        Detach();
+    return handled;
 }
 
 void CResizeCtrl::OnResize(const QSize& newSize)
@@ -117,14 +117,15 @@ void CResizeCtrl::OnResize(const QSize& newSize)
     const std::vector<ResizeLayout::Moved> moved = m_layout.Resize(dx, dy);
     if (!moved.empty()) {
         // One repaint for the whole batch instead of one per control.
-        const bool updates = m_window->updatesEnabled();
-        m_window->setUpdatesEnabled(false);
+        QWidget* window = GetHookedWindow();
+        const bool updates = window->updatesEnabled();
+        window->setUpdatesEnabled(false);
         for (const ResizeLayout::Moved& entry : moved) {
             const auto control = m_controls.find(entry.controlId);
             if (control != m_controls.end() && control->second)
                 control->second->setGeometry(entry.rect.left, entry.rect.top, entry.rect.width, entry.rect.height);
         }
-        m_window->setUpdatesEnabled(updates);
+        window->setUpdatesEnabled(updates);
     }
     PlaceGrip();
     m_bApplying = false;
@@ -132,8 +133,9 @@ void CResizeCtrl::OnResize(const QSize& newSize)
 
 void CResizeCtrl::PlaceGrip()
 {
-    if (!m_grip || !m_window)
+    const QWidget* window = GetHookedWindow();
+    if (!m_grip || window == nullptr)
         return;
-    m_grip->move(m_window->width() - m_grip->width(), m_window->height() - m_grip->height());
+    m_grip->move(window->width() - m_grip->width(), window->height() - m_grip->height());
     m_grip->raise();
 }

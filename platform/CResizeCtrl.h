@@ -2,32 +2,34 @@
 // The layout kit: keeps a window's controls in proportion while the window is resized, adds a size grip in the
 // bottom right corner and holds the window's minimum size.
 
-#include <QObject>
 #include <QPointer>
 #include <QWidget>
 #include <map>
 
+#include "platform/CSubclassWnd.h"
 #include "platform/ResizeLayout.h"
 
 class QSizeGrip;
 
-class CResizeCtrl : public QObject {
-    Q_OBJECT
+// Hooks the window through the hook kit, so that hooks made after it see the window's events first.
+class CResizeCtrl : public CSubclassWnd {
 public:
     // Name of the dynamic property that carries a control's number.
     static constexpr const char* kControlIdProperty = "controlId";
 
     CResizeCtrl() = default;
     ~CResizeCtrl() override;
-    CResizeCtrl(const CResizeCtrl&) = delete;
-    CResizeCtrl& operator=(const CResizeCtrl&) = delete;
 
-    // Hooks `window` (ahead of its own resize handling) and records its current client size. A kit that is already
-    // attached lets its old window go first; a null window only detaches.
+    // Hooks `window` and records its current client size. A kit that is already attached lets its old window go
+    // first; a null window only detaches.
     bool Create(QWidget* window, int scale = ResizeLayout::kDefaultScale);
-    // Gives the window back and forgets the registered controls; nothing happens when not attached.
+    // Gives the window back and forgets the registered controls; nothing happens when not attached. The kit does it
+    // by itself when the window is destroyed.
     void Detach();
-    [[nodiscard]] bool IsAttached() const { return !m_window.isNull(); }
+    [[nodiscard]] bool IsAttached() const { return IsHooked(); }
+
+    // Moving to another window, or none, takes the grip away and forgets the registered controls.
+    bool HookWindow(QWidget* window) override;
 
     void SetGripEnabled(bool enabled);
     [[nodiscard]] QWidget* grip() const;
@@ -44,13 +46,13 @@ public:
     [[nodiscard]] static QWidget* FindControl(const QWidget* window, int controlNumber);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Follows each resize after the window's own handling, and gives the window back at its destruction.
+    bool WindowProc(QEvent* event) override;
 
 private:
     void OnResize(const QSize& newSize);
     void PlaceGrip();
 
-    QPointer<QWidget> m_window;
     QPointer<QSizeGrip> m_grip;
     ResizeLayout m_layout;
     // Registration keys of ResizeLayout to the controls they stand for.

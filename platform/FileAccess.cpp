@@ -4,11 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-std::size_t ReadFileStart(const std::string& path, char* buffer, std::size_t size)
+namespace {
+
+// O_NONBLOCK so that opening a pipe with no writer returns at once; the type is checked on the opened
+// descriptor, so the entry cannot be swapped for another between the check and the read.
+constexpr int kOpenFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+
+std::size_t ReadOpened(int fd, char* buffer, std::size_t size)
 {
-    // O_NONBLOCK so that opening a pipe with no writer returns at once; the type is checked on the opened
-    // descriptor, so the entry cannot be swapped for another between the check and the read.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
         return 0;
     struct stat status {};
@@ -23,4 +26,16 @@ std::size_t ReadFileStart(const std::string& path, char* buffer, std::size_t siz
     }
     ::close(fd);
     return total;
+}
+
+}  // namespace
+
+std::size_t ReadFileStart(const std::string& path, char* buffer, std::size_t size)
+{
+    return ReadOpened(::open(path.c_str(), kOpenFlags), buffer, size);
+}
+
+std::size_t ReadFileStartAt(int folder, const char* name, char* buffer, std::size_t size)
+{
+    return ReadOpened(::openat(folder, name, kOpenFlags), buffer, size);
 }

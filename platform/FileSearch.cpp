@@ -53,10 +53,10 @@ std::string FileSearch::GetFilePath() const
     return m_folder + kSeparator + m_fileName;
 }
 
-std::string FileSearch::TitleOf(std::string_view fileName)
+std::string_view FileSearch::TitleOf(std::string_view fileName)
 {
     // "." is never the second byte of a double-byte character, so a plain search is multibyte-safe.
-    return std::string(fileName.substr(0, fileName.rfind('.')));
+    return fileName.substr(0, fileName.rfind('.'));
 }
 
 bool FileSearch::MatchesWildcard(std::string_view name, std::string_view pattern)

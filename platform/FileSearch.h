@@ -23,10 +23,12 @@ public:
     // Names of the current entry: with extension, the folder joined with the name, the name without its last extension.
     [[nodiscard]] const std::string& GetFileName() const { return m_fileName; }
     [[nodiscard]] std::string GetFilePath() const;
-    [[nodiscard]] std::string GetFileTitle() const { return TitleOf(m_fileName); }
+    [[nodiscard]] std::string_view GetFileTitle() const { return TitleOf(m_fileName); }
+    // The open folder, for opening its entries relative to it; -1 when no search is open.
+    [[nodiscard]] int FolderDescriptor() const { return m_dir ? dirfd(m_dir) : -1; }
 
     // The name without its last extension: everything before the last "."; the whole name if it has none.
-    [[nodiscard]] static std::string TitleOf(std::string_view fileName);
+    [[nodiscard]] static std::string_view TitleOf(std::string_view fileName);
 
     // ASCII letters match either case; every other byte matches only itself.
     [[nodiscard]] static bool MatchesWildcard(std::string_view name, std::string_view pattern);

@@ -1,12 +1,25 @@
 #include "ui/CRecordListDlg.h"
 
+#include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
 #include <QPainter>
 
+#include "catalogue/PlayerName.h"
+#include "outputs/ClipboardText.h"
+#include "outputs/OutputMessages.h"
+#include "outputs/RecordDeletion.h"
+#include "outputs/RecordsReport.h"
+#include "outputs/ReportDate.h"
+#include "outputs/ReportFileWriter.h"
 #include "platform/MessageBox.h"
 #include "res/Resource.h"
 #include "res/StringTable.h"
 #include "ui/AppIcon.h"
+#include "ui/CAboutDlg.h"
+#include "ui/CPlacementKeeper.h"
 #include "ui/CSetKSPath.h"
 
 namespace {
@@ -14,6 +27,11 @@ namespace {
 constexpr int kLayoutScale = 100;
 constexpr int kIconSize = 32;
 const QColor kBandRightColour(50, 0, 250);
+constexpr const char* kConfigFileTail = "/q3config.cfg";
+constexpr const char* kReportSuffix = "txt";
+constexpr const char* kReportFileName = "Records.txt";
+constexpr const char* kTextFilesFilter = "Text Files (*.txt)";
+constexpr const char* kAllFilesFilter = "All Files (*.*)";
 
 }  // namespace
 
@@ -26,6 +44,11 @@ CRecordListDlg::CRecordListDlg(QWidget* parent)
 {
     SetCommandHandler(kIdQuit, [this] { OnQuit(); });
     SetCommandHandler(kIdSetPath, [this] { OnSetPath(); });
+    SetCommandHandler(kIdSaveRecords, [this] { OnSaveRecords(); });
+    SetCommandHandler(kIdCopy, [this] { OnCopy(); });
+    SetCommandHandler(kIdSelectAll, [this] { OnSelectAll(); });
+    SetCommandHandler(kIdDelete, [this] { OnDelete(); });
+    SetCommandHandler(kIdAbout, [this] { OnAbout(); });
 }
 
 CRecordListDlg::~CRecordListDlg() = default;
@@ -64,6 +87,8 @@ void CRecordListDlg::SetUpLayout()
     m_resizer.Add(kIdSetPath, 100, 100, 0, 0);
     m_resizer.Add(kIdSaveRecords, 100, 100, 0, 0);
     m_resizer.SetMinimumTrackingSize();
+    // Hooked after the layout kit, so it sees every event of the window first.
+    CPlacementKeeper::Create(this, kPlacementEntry, kPlacementSection);
     BuildContextMenu(kMenuTitle);
 }
 
@@ -101,6 +126,12 @@ void CRecordListDlg::OnQuit()
     OnOK();
 }
 
+void CRecordListDlg::OnAbout()
+{
+    CAboutDlg dialog;
+    dialog.DoModal();
+}
+
 void CRecordListDlg::OnContextMenu(const QPoint& screenPos)
 {
     const bool hasSelection = m_listRecords.GetNextSelectedRow(-1) >= 0;
@@ -130,14 +161,99 @@ void CRecordListDlg::OnPaint()
     m_hAppIcon.paint(&painter, QRect(x, y, kIconSize, kIconSize));
 }
 
-void CRecordListDlg::done(int result)
-{
-    TemplateDialog::done(result);
-    OnDestroy();
-}
-
 void CRecordListDlg::OnDestroy()
 {
     if (m_bCreated)
         m_listRecords.SaveColumnWidths();
+}
+
+std::string CRecordListDlg::GetPlayerName() const
+{
+    return GetPlayerNameFromFile(m_strPath + kConfigFileTail);
+}
+
+void CRecordListDlg::OnSaveRecords()
+{
+    const std::string path = AskReportPath();
+    if (path.empty())
+        return;
+    std::vector<RowTexts> rows;
+    for (int row = 0; row < m_listRecords.GetRowCount(); ++row) rows.push_back(RowTextsOf(row));
+    const RecordsReport report = BuildRecordsReport(rows, GetPlayerName(), CurrentReportDate());
+    if (const std::error_code error = WriteReportFile(report.text, path)) {
+        AfxMessageBox(FileErrorText(path, error), MessageIcon::Error);
+        return;
+    }
+    AfxMessageBox(SavedRecordsText(report.recordCount, path), MessageIcon::Information);
+}
+
+std::string CRecordListDlg::AskReportPath()
+{
+    QFileDialog dialog;
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QString::fromLatin1(kReportSuffix));
+    dialog.setNameFilters({QString::fromLatin1(kTextFilesFilter), QString::fromLatin1(kAllFilesFilter)});
+    dialog.selectFile(QString::fromLatin1(kReportFileName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return QDir::toNativeSeparators(dialog.selectedFiles().constFirst()).toLocal8Bit().toStdString();
+}
+
+void CRecordListDlg::OnCopy()
+{
+    std::vector<RowTexts> rows;
+    for (int row = m_listRecords.GetNextSelectedRow(-1); row >= 0; row = m_listRecords.GetNextSelectedRow(row))
+        rows.push_back(RowTextsOf(row));
+    if (rows.empty())
+        return;
+    const std::string text = ClipboardText(rows);
+    QGuiApplication::clipboard()->setText(QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void CRecordListDlg::OnSelectAll()
+{
+    const int count = m_listRecords.GetRowCount();
+    for (int row = 0; row < count; ++row) m_listRecords.SetRowSelected(row, true);
+}
+
+void CRecordListDlg::OnDelete()
+{
+    int row = m_listRecords.GetNextSelectedRow(-1);
+    if (row < 0)
+        return;
+    if (AfxMessageBox(kDeleteQuestion, MessageIcon::Warning, MessageButtons::OkCancel) != kIdOk)
+        return;
+    while (row >= 0) {
+        // Found before the row goes: every later row then moves up one place.
+        const int next = m_listRecords.GetNextSelectedRow(row);
+        if (!DeleteRecordFileOf(row))
+            return;
+        m_listRecords.DeleteRow(row);
+        row = next < 0 ? -1 : next - 1;
+    }
+}
+
+bool CRecordListDlg::DeleteRecordFileOf(int row)
+{
+    // The file index, never the row's position: sorting and earlier deletions move rows.
+    const std::optional<std::string> fileName = RecordCatalogue::FileNameOf(m_listRecords.GetRowFileIndex(row));
+    if (!fileName) {
+        AfxMessageBox(NoRecordFileText(m_listRecords.GetRowText(row, static_cast<int>(RowColumn::kMapName))),
+                      MessageIcon::Error);
+        return false;
+    }
+    if (const std::error_code error = DeleteRecordFile(m_strPath, *fileName)) {
+        AfxMessageBox(FileErrorText(RecordFilePath(m_strPath, *fileName), error), MessageIcon::Error);
+        return false;
+    }
+    return true;
+}
+
+RowTexts CRecordListDlg::RowTextsOf(int row) const
+{
+    RowTexts texts;
+    for (std::size_t column = 0; column < texts.size(); ++column)
+        texts[column] = m_listRecords.GetRowText(row, static_cast<int>(column));
+    return texts;
 }

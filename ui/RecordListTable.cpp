@@ -7,17 +7,16 @@ void RecordListTable::DeleteAllRows()
     m_list.DeleteAllRows();
 }
 
-int RecordListTable::AddRow(const std::vector<std::string>& texts)
+void RecordListTable::AppendRows(std::vector<std::vector<std::string>> rows)
 {
-    return m_list.AddRow(texts);
+    std::vector<ListRowData> added;
+    added.reserve(rows.size());
+    int fileIndex = m_list.GetRowCount();
+    for (std::vector<std::string>& texts : rows) added.push_back(ListRowData{std::move(texts), fileIndex++});
+    m_list.AppendRows(std::move(added));
 }
 
 int RecordListTable::GetRowCount() const
 {
     return m_list.GetRowCount();
-}
-
-bool RecordListTable::SetRowFileIndex(int row, int fileIndex)
-{
-    return m_list.SetRowFileIndex(row, fileIndex);
 }

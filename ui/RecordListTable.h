@@ -11,9 +11,8 @@ public:
     explicit RecordListTable(CSortableListCtrl& list) : m_list(list) {}
 
     void DeleteAllRows() override;
-    int AddRow(const std::vector<std::string>& texts) override;
+    void AppendRows(std::vector<std::vector<std::string>> rows) override;
     [[nodiscard]] int GetRowCount() const override;
-    bool SetRowFileIndex(int row, int fileIndex) override;
 
 private:
     CSortableListCtrl& m_list;

@@ -2,14 +2,17 @@
 
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTreeView>
+#include <algorithm>
 
 #include "platform/CResizeCtrl.h"
+#include "platform/CSubclassWnd.h"
 #include "res/Accelerator.h"
 #include "res/Resource.h"
 #include "ui/AppIcon.h"
@@ -38,6 +41,14 @@ int QtKeyFor(int virtualKey)
     if (virtualKey == kVkDelete)
         return Qt::Key_Delete;
     return 0;
+}
+
+// Whether Enter goes to a button, as QDialog sends it.
+bool HasShownDefaultButton(const QWidget* dialog)
+{
+    const QList<QPushButton*> buttons = dialog->findChildren<QPushButton*>();
+    return std::any_of(buttons.begin(), buttons.end(),
+                       [](const QPushButton* button) { return button->isDefault() && button->isVisible(); });
 }
 
 }  // namespace
@@ -148,6 +159,35 @@ void TemplateDialog::reject()
     OnCommand(kIdCancel);
 }
 
+void TemplateDialog::done(int result)
+{
+    QDialog::done(result);
+    if (m_bInitialized && !m_bDestroyed) {
+        m_bDestroyed = true;
+        CSubclassWnd::DestroyWindow(this);
+    }
+}
+
+bool TemplateDialog::event(QEvent* event)
+{
+    if (event->type() == CSubclassWnd::DestroyEventType()) {
+        OnDestroy();
+        return true;
+    }
+    return QDialog::event(event);
+}
+
+void TemplateDialog::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = (event->key() == Qt::Key_Return && event->modifiers() == Qt::NoModifier) ||
+                       (event->key() == Qt::Key_Enter && (event->modifiers() & ~Qt::KeypadModifier) == 0);
+    if (enter && !HasShownDefaultButton(this)) {
+        OnCommand(kIdOk);
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 QWidget* TemplateDialog::CreateCustomControl(const ControlTemplate& /*control*/)
 {
     return nullptr;
@@ -173,6 +213,8 @@ void TemplateDialog::OnCancel()
 {
     done(kIdCancel);
 }
+
+void TemplateDialog::OnDestroy() {}
 
 void TemplateDialog::ExchangeText(bool saveAndValidate, int number, std::string& value)
 {

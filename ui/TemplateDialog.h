@@ -52,6 +52,8 @@ public:
 public slots:
     // Escape and the close box come here and end the dialog as command 2 does.
     void reject() override;
+    // Ends the modal run, then destroys the window once: its hooks and OnDestroy see the Destroy event.
+    void done(int result) override;
 
 protected:
     // A widget of the derived dialog's own for this control, or nullptr for the standard one of its kind.
@@ -62,6 +64,12 @@ protected:
     virtual bool OnInitDialog();
     virtual void OnOK();
     virtual void OnCancel();
+    // Runs when the window is destroyed, after its hooks have seen that.
+    virtual void OnDestroy();
+
+    bool event(QEvent* event) override;
+    // Enter with no default button shown sends command 1, as in the system's dialogs.
+    void keyPressEvent(QKeyEvent* event) override;
 
     // Exchanges an 8-bit text with the text of the numbered control; a missing control leaves `value` alone. A text
     // left as it was shown gives back the very bytes it was shown for, even those the display had to replace.
@@ -82,4 +90,5 @@ private:
     };
     std::map<int, ShownText> m_shownTexts;
     bool m_bInitialized = false;
+    bool m_bDestroyed = false;
 };

@@ -1,43 +1,6 @@
 #pragma once
-// Helpers shared by the catalogue tests: a private temporary folder for real files, and a code page
-// that stays set for one test only (support/ScopedCodePage.h).
-
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <string>
+// Helpers shared by the catalogue tests: a private temporary folder for real files (support/TempFolder.h), and a
+// code page that stays set for one test only (support/ScopedCodePage.h).
 
 #include "support/ScopedCodePage.h"
-
-class TempFolder {
-public:
-    TempFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zentrik-catalogue-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr)
-            ADD_FAILURE() << "cannot create a temporary folder";
-        m_path = pattern;
-    }
-    ~TempFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    [[nodiscard]] std::string PathOf(const std::string& name) const { return (m_path / name).string(); }
-
-    // Writes the bytes exactly as given and returns the file's path.
-    std::string Write(const std::string& name, const std::string& bytes) const
-    {
-        std::ofstream out(m_path / name, std::ios::binary);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        return PathOf(name);
-    }
-
-private:
-    std::filesystem::path m_path;
-};
+#include "support/TempFolder.h"

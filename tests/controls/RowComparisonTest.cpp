@@ -10,10 +10,7 @@
 namespace {
 
 // Byte order stands in for the platform's collation; the tests only need a consistent text order.
-int ByteCollation(const std::string& a, const std::string& b)
-{
-    return a.compare(b) < 0 ? -1 : (a == b ? 0 : 1);
-}
+const auto ByteOrder = CollateTexts([](std::string_view a, std::string_view b) { return a.compare(b); });
 
 int Sign(int value)
 {
@@ -88,9 +85,9 @@ TEST_P(CompareRowsCases, KindChosenByTheFirstTextAndDirectionSwapsTheTexts)
 {
     const ListRowData a = Row({"x", GetParam().a});
     const ListRowData b = Row({"y", GetParam().b});
-    EXPECT_EQ(Sign(CompareRows(a, b, 1, true, ByteCollation)), GetParam().ascending);
+    EXPECT_EQ(Sign(CompareRows(a, b, 1, true, ByteOrder)), GetParam().ascending);
     // Descending compares (b, a): the kind then follows b's text, so it is not simply the negation.
-    EXPECT_EQ(Sign(CompareRows(a, b, 1, false, ByteCollation)), Sign(CompareRows(b, a, 1, true, ByteCollation)));
+    EXPECT_EQ(Sign(CompareRows(a, b, 1, false, ByteOrder)), Sign(CompareRows(b, a, 1, true, ByteOrder)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, CompareRowsCases,
@@ -106,9 +103,9 @@ INSTANTIATE_TEST_SUITE_P(Examples, CompareRowsCases,
 TEST(RowComparison, CollationDecidesTextsAndOnlyItsSignCounts)
 {
     int calls = 0;
-    const auto reversed = [&calls](const std::string& a, const std::string& b) {
+    const auto reversed = [&calls](const SortText& a, const SortText& b) {
         ++calls;
-        return -1000 * ByteCollation(a, b);
+        return -1000 * ByteOrder(a, b);
     };
     const ListRowData a = Row({"alpha"});
     const ListRowData b = Row({"beta"});
@@ -121,8 +118,8 @@ TEST(RowComparison, CollationDecidesTextsAndOnlyItsSignCounts)
 
 TEST(RowComparison, MissingColumnReadsAsEmptyText)
 {
-    EXPECT_EQ(CompareRows(Row({"a"}), Row({"b", "7"}), 1, true, ByteCollation), -1);
-    EXPECT_EQ(CompareRows(Row({"a"}), Row({"b"}), -1, true, ByteCollation), 0);
+    EXPECT_EQ(CompareRows(Row({"a"}), Row({"b", "7"}), 1, true, ByteOrder), -1);
+    EXPECT_EQ(CompareRows(Row({"a"}), Row({"b"}), -1, true, ByteOrder), 0);
 }
 
 std::vector<const ListRowData*> Pointers(const std::vector<ListRowData>& rows)
@@ -152,17 +149,17 @@ TEST(SortRowOrder, SortsEachKindBothWays)
     for (const auto& c : cases) {
         std::vector<ListRowData> rows;
         for (const std::string& text : c.column) rows.push_back(Row({text}));
-        EXPECT_EQ(ColumnInOrder(rows, SortRowOrder(Pointers(rows), 0, true, ByteCollation)), c.ascending);
+        EXPECT_EQ(ColumnInOrder(rows, SortRowOrder(PrepareColumn(Pointers(rows), 0), true, ByteOrder)), c.ascending);
         std::vector<std::string> descending(c.ascending.rbegin(), c.ascending.rend());
-        EXPECT_EQ(ColumnInOrder(rows, SortRowOrder(Pointers(rows), 0, false, ByteCollation)), descending);
+        EXPECT_EQ(ColumnInOrder(rows, SortRowOrder(PrepareColumn(Pointers(rows), 0), false, ByteOrder)), descending);
     }
 }
 
 TEST(SortRowOrder, EqualRowsKeepTheirOrder)
 {
     const std::vector<ListRowData> rows = {Row({"b"}, 0), Row({"a"}, 1), Row({"b"}, 2), Row({"a"}, 3)};
-    EXPECT_EQ(SortRowOrder(Pointers(rows), 0, true, ByteCollation), (std::vector<int>{1, 3, 0, 2}));
-    EXPECT_EQ(SortRowOrder(Pointers(rows), 0, false, ByteCollation), (std::vector<int>{0, 2, 1, 3}));
+    EXPECT_EQ(SortRowOrder(PrepareColumn(Pointers(rows), 0), true, ByteOrder), (std::vector<int>{1, 3, 0, 2}));
+    EXPECT_EQ(SortRowOrder(PrepareColumn(Pointers(rows), 0), false, ByteOrder), (std::vector<int>{0, 2, 1, 3}));
 }
 
 TEST(SortRowOrder, NullRowsAndShortRowsReadAsEmpty)
@@ -170,11 +167,11 @@ TEST(SortRowOrder, NullRowsAndShortRowsReadAsEmpty)
     const ListRowData five = Row({"x", "5"});
     const ListRowData shortRow = Row({"y"});
     const std::vector<const ListRowData*> rows = {&five, nullptr, &shortRow};
-    const auto never = [](const std::string&, const std::string&) -> int {
+    const auto never = [](const SortText&, const SortText&) -> int {
         ADD_FAILURE() << "number texts must not be collated";
         return 0;
     };
-    EXPECT_EQ(SortRowOrder(rows, 1, true, never), (std::vector<int>{1, 2, 0}));
+    EXPECT_EQ(SortRowOrder(PrepareColumn(rows, 1), true, never), (std::vector<int>{1, 2, 0}));
 }
 
 // On a consistent order the merge sort gives exactly what a stable sort gives, for every size up to a few
@@ -211,7 +208,7 @@ TEST(SortRowOrder, InconsistentColumnOf1025RowsKeepsEveryRowOnce)
         rows.push_back(owned.back().get());
     }
     for (bool ascending : {true, false}) {
-        std::vector<int> order = SortRowOrder(rows, 0, ascending, ByteCollation);
+        std::vector<int> order = SortRowOrder(PrepareColumn(rows, 0), ascending, ByteOrder);
         ASSERT_EQ(order.size(), static_cast<std::size_t>(kRows));
         std::sort(order.begin(), order.end());
         for (int i = 0; i < kRows; ++i) ASSERT_EQ(order[static_cast<std::size_t>(i)], i);

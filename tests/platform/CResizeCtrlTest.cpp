@@ -176,6 +176,15 @@ TEST_F(ResizeCtrlWindow, DetachedKitNoLongerMovesControlsAndTakesItsGripAway)
     EXPECT_FALSE(resizer.Add(1002, 0, 0, 100, 100));
 }
 
+TEST_F(ResizeCtrlWindow, KitGivesTheWindowBackWhenTheWindowIsDestroyed)
+{
+    CSubclassWnd::DestroyWindow(window.get());
+    EXPECT_FALSE(resizer.IsAttached());
+    EXPECT_EQ(window->findChild<QSizeGrip*>(), nullptr);
+    ResizeBy(40, 30);
+    EXPECT_EQ(list->geometry(), QRect(11, 11, 453, 265));
+}
+
 TEST_F(ResizeCtrlWindow, KitOutlivingItsWindowLetsGoOfIt)
 {
     window.reset();

@@ -1,0 +1,79 @@
+// The catalogue scan of 1024 record files into the real records table, as the main dialog fills it, against the
+// floor of listing and reading the same files and appending their rows to a plain QStandardItemModel in one batch.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QStandardItemModel>
+#include <QTreeView>
+
+#include "bench/BenchModFolder.h"
+#include "bench/BenchRatio.h"
+#include "catalogue/RecordCatalogue.h"
+#include "controls/CSortableListCtrl.h"
+#include "ui/CRecordListDlg.h"
+#include "ui/RecordListTable.h"
+
+namespace {
+
+constexpr double kGoal = 1.2;
+constexpr int kColumns = 6;
+constexpr int kListId = 1002;
+
+const bench::BenchModFolder& ModFolder()
+{
+    static const bench::BenchModFolder folder;
+    return folder;
+}
+
+void BM_Floor_ListReadAndModel(benchmark::State& state)
+{
+    const std::string folder = ModFolder().records();
+    QTreeView view;
+    QStandardItemModel model(0, kColumns);
+    view.setModel(&model);
+    for (auto _ : state) {
+        model.setRowCount(0);
+        std::vector<QString> names;
+        bench::ListAndRead(folder, [&names](const char* name, const char* bytes, long count) {
+            benchmark::DoNotOptimize(bytes);
+            benchmark::DoNotOptimize(count);
+            names.push_back(QString::fromLocal8Bit(name));
+        });
+        const int rows = static_cast<int>(names.size());
+        model.insertRows(0, rows);
+        for (int row = 0; row < rows; ++row) {
+            for (int column = 0; column < kColumns; ++column)
+                model.setItem(row, column, new QStandardItem(names[static_cast<std::size_t>(row)]));
+        }
+        benchmark::DoNotOptimize(model.rowCount());
+    }
+}
+
+void BM_ScanIntoRecordsTable(benchmark::State& state)
+{
+    CSortableListCtrl list(kListId);
+    list.CreateColumns(CRecordListDlg::kColumnDefinitions);
+    RecordListTable table(list);
+    RecordCatalogue catalogue(table, [] {});
+    const std::string modPath = ModFolder().path();
+    for (auto _ : state) {
+        catalogue.ScanRecords(modPath);
+        benchmark::DoNotOptimize(list.GetRowCount());
+    }
+    if (list.GetRowCount() != bench::kRecordFiles)
+        state.SkipWithError("the scan did not find every file");
+}
+
+BENCHMARK(BM_Floor_ListReadAndModel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScanIntoRecordsTable)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    return bench::RunRatios(argc, argv,
+                            {{"scan_window", "BM_ScanIntoRecordsTable", "BM_Floor_ListReadAndModel", kGoal}});
+}

@@ -1,0 +1,18 @@
+// The program as `zentrik` starts it, ending right after the records table has painted its rows.
+// Usage: zentrik_startup_probe <rows>   (the mod folder comes from the profile, as for zentrik)
+#include <QApplication>
+#include <cstdlib>
+
+#include "app/CRecordListApp.h"
+#include "bench/ExitAfterTablePaint.h"
+#include "ui/AppIcon.h"
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    const bench::ExitAfterTablePaint exitAfterPaint(argc > 1 ? std::atoi(argv[1]) : 1);
+    QApplication::setWindowIcon(AppIcon());
+    CRecordListApp app;
+    app.InitInstance();
+    return 0;
+}
