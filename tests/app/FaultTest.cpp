@@ -8,33 +8,44 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/CRecordListApp.h"
 #include "catalogue/RecordCatalogue.h"
 #include "controls/ColumnWidthRecord.h"
+#include "outputs/OutputMessages.h"
 #include "platform/Profile.h"
 #include "res/Resource.h"
+#include "support/MessageBoxSequence.h"
 #include "support/ModFolder.h"
 #include "support/ModalAnswer.h"
 #include "support/ProfileReset.h"
 #include "support/SpecialFiles.h"
+#include "support/TempFolder.h"
 #include "ui/CRecordListDlg.h"
 #include "ui/CSetKSPath.h"
 #include "ui/KestroPathSetting.h"
+#include "ui/WindowPlacement.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::MessageBoxSequence;
 using testing_support::ModFolder;
 using testing_support::RecordBlock;
 
@@ -50,42 +61,78 @@ struct StartSeen {
     std::map<std::string, std::vector<std::string>> rows;  // each row's texts, by the name of its file
     int rowCount = 0;
     std::vector<int> widths;
-    bool message = false;
 };
+
+// The name of the file behind a row, "?" for a row without one.
+std::string FileOfRow(const CSortableListCtrl& list, int row)
+{
+    return RecordCatalogue::FileNameOf(list.GetRowFileIndex(row)).value_or("?");
+}
+
+// Selects only the row of the file `name`; false when no row has it.
+bool SelectRowOf(CSortableListCtrl& list, const std::string& name)
+{
+    bool found = false;
+    for (int row = 0; row < list.GetRowCount(); ++row) {
+        const bool match = FileOfRow(list, row) == name;
+        list.SetRowSelected(row, match);
+        found = found || match;
+    }
+    return found;
+}
+
+// Types `path` into the Save As dialog and presses Save.
+std::unique_ptr<ModalAnswer::Expected<QFileDialog>> AnswerSaveAs(const std::string& path)
+{
+    return std::make_unique<ModalAnswer::Expected<QFileDialog>>("Save As dialog", [path](QFileDialog* dialog) {
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        auto* buttons = dialog->findChild<QDialogButtonBox*>("buttonBox");
+        if (name == nullptr || buttons == nullptr) {
+            ADD_FAILURE() << "the Save As dialog has no name field or no buttons";
+            dialog->reject();
+            return;
+        }
+        name->setText(QString::fromLocal8Bit(path));
+        buttons->button(QDialogButtonBox::Save)->click();
+    });
+}
+
+std::string ReadBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 class FaultTest : public ::testing::Test {
 protected:
     void SetUp() override { testing_support::ResetProfile(); }
     void TearDown() override { testing_support::ResetProfile(); }
 
-    // Starts the program on the stored profile, looks at the main window, runs `inMain` in it and quits.
-    StartSeen Start(const std::function<void(CRecordListDlg*)>& inMain = {})
+    // Starts the program on the stored profile, looks at the main window, runs `inMain` in it and quits. Message boxes
+    // are the test's to answer.
+    static StartSeen Start(const std::function<void(CRecordListDlg*)>& inMain = {})
     {
         StartSeen seen;
-        const ModalAnswer::ExpectedMessageBox box(QMessageBox::Ok, ModalAnswer::Presence::Optional);
-        {
-            const ModalAnswer::Expected<CRecordListDlg> main("main window", [&](CRecordListDlg* dialog) {
-                seen.mainShown = true;
-                seen.folder = dialog->m_strPath;
-                seen.shownPath = qobject_cast<QLabel*>(dialog->Control(kIdPathText))->text();
-                const CSortableListCtrl& list = dialog->m_listRecords;
-                seen.rowCount = list.GetRowCount();
-                for (int row = 0; row < list.GetRowCount(); ++row) {
-                    std::vector<std::string> texts;
-                    for (int column = 0; column < list.GetColumnCount(); ++column)
-                        texts.push_back(list.GetRowText(row, column));
-                    seen.rows[RecordCatalogue::FileNameOf(list.GetRowFileIndex(row)).value_or("?")] = texts;
-                }
+        const ModalAnswer::Expected<CRecordListDlg> main("main window", [&](CRecordListDlg* dialog) {
+            seen.mainShown = true;
+            seen.folder = dialog->m_strPath;
+            seen.shownPath = qobject_cast<QLabel*>(dialog->Control(kIdPathText))->text();
+            const CSortableListCtrl& list = dialog->m_listRecords;
+            seen.rowCount = list.GetRowCount();
+            for (int row = 0; row < list.GetRowCount(); ++row) {
+                std::vector<std::string> texts;
                 for (int column = 0; column < list.GetColumnCount(); ++column)
-                    seen.widths.push_back(list.columnWidth(column));
-                if (inMain)
-                    inMain(dialog);
-                qobject_cast<QPushButton*>(dialog->Control(kIdQuit))->click();
-            });
-            CRecordListApp app;
-            app.InitInstance();
-        }
-        seen.message = box.seen().shown;
+                    texts.push_back(list.GetRowText(row, column));
+                seen.rows[FileOfRow(list, row)] = texts;
+            }
+            for (int column = 0; column < list.GetColumnCount(); ++column)
+                seen.widths.push_back(list.columnWidth(column));
+            if (inMain)
+                inMain(dialog);
+            qobject_cast<QPushButton*>(dialog->Control(kIdQuit))->click();
+        });
+        CRecordListApp app;
+        app.InitInstance();
         return seen;
     }
 
@@ -119,11 +166,12 @@ TEST_F(FaultTest, EntriesThatAreNoRegularFileGiveCrcErrorRowsAndEveryRecordIsSho
     fs::create_symlink(records / "vanished_ks_vq3.rec", records / "gone.rec");
     fs::create_directory(records / "x.rec");
     StoreFolder(mod.path());
+    const MessageBoxSequence boxes({});
 
     const StartSeen seen = Start();
 
     ASSERT_TRUE(seen.mainShown);
-    EXPECT_FALSE(seen.message);
+    EXPECT_TRUE(boxes.seen().empty());
     EXPECT_EQ(seen.rowCount, 10);
     const std::map<std::string, std::vector<std::string>> expected = {
         {"st1_ks_vq3.rec", {"st1", "vq3", "Kestro", "None", "None", "0:12.345"}},
@@ -150,21 +198,37 @@ TEST_F(FaultTest, EntriesThatAreNoRegularFileGiveCrcErrorRowsAndEveryRecordIsSho
     EXPECT_EQ(fs::file_size(records / "empty.rec"), 0u);
 }
 
-TEST_F(FaultTest, ModFolderNamedWithoutUtf8IsScannedKeptThroughSetPathAndFoundAtTheNextStart)
+TEST_F(FaultTest, ModFolderNamedWithoutUtf8ReachesScanSetPathReportDeletionAndTheNextStartUnchanged)
 {
     const ModFolder mod("kestro\xE9");
     mod.WriteMany(3, "map");
+    std::ofstream(fs::path(mod.path()) / "q3config.cfg") << "seta ks_name \"Player\"\n";
     const std::string folder = mod.path();
     ASSERT_TRUE(fs::is_directory(folder + "/system/records"));
     StoreFolder(folder);
+    const TempFolder target;
+    const std::string report = target.PathOf("Records.txt");
 
     StartSeen afterSetPath;
+    std::vector<ModalAnswer::MessageBoxSeen> boxesSeen;
     const StartSeen first = Start([&](CRecordListDlg* dialog) {
-        const ModalAnswer::Expected<CSetKSPath> setPath(
-            "set-path dialog", [](CSetKSPath* open) { qobject_cast<QPushButton*>(open->Control(kIdSet))->click(); });
-        qobject_cast<QPushButton*>(dialog->Control(kIdSetPath))->click();
+        {
+            const ModalAnswer::Expected<CSetKSPath> setPath("set-path dialog", [](CSetKSPath* open) {
+                qobject_cast<QPushButton*>(open->Control(kIdSet))->click();
+            });
+            qobject_cast<QPushButton*>(dialog->Control(kIdSetPath))->click();
+        }
         afterSetPath.folder = dialog->m_strPath;
         afterSetPath.rowCount = dialog->m_listRecords.GetRowCount();
+
+        const MessageBoxSequence boxes({QMessageBox::Ok, QMessageBox::Ok});
+        {
+            const auto saveAs = AnswerSaveAs(report);
+            dialog->OnCommand(kIdSaveRecords);
+        }
+        EXPECT_TRUE(SelectRowOf(dialog->m_listRecords, "map1_ks_vq3.rec"));
+        dialog->OnCommand(kIdDelete);
+        boxesSeen = boxes.seen();
     });
 
     ASSERT_TRUE(first.mainShown);
@@ -174,10 +238,124 @@ TEST_F(FaultTest, ModFolderNamedWithoutUtf8IsScannedKeptThroughSetPathAndFoundAt
     EXPECT_EQ(afterSetPath.folder, folder);
     EXPECT_EQ(afterSetPath.rowCount, 3);
     EXPECT_EQ(testing_support::ProgramSettings().value("Config/KestroPath").toByteArray().toStdString(), folder);
+    // The report's player comes from the folder's own q3config.cfg, and the deleted row's file was the folder's.
+    EXPECT_NE(ReadBytes(report).find("Records File For \"Player\""), std::string::npos);
+    ASSERT_EQ(boxesSeen.size(), 2u);
+    EXPECT_EQ(boxesSeen[0].icon, QMessageBox::Information);
+    EXPECT_EQ(boxesSeen[1].text.toStdString(), kDeleteQuestion);
+    EXPECT_FALSE(fs::exists(mod.Records() / "map1_ks_vq3.rec"));
+    EXPECT_TRUE(fs::exists(mod.Records() / "map0_ks_vq3.rec"));
 
     const StartSeen next = Start();
     EXPECT_EQ(next.folder, folder);
-    EXPECT_EQ(next.rowCount, 3);
+    EXPECT_EQ(next.rowCount, 2);
+}
+
+TEST_F(FaultTest, DeletingTheRowOfALinkRemovesTheLinkNeverItsTarget)
+{
+    ModFolder mod;
+    fs::create_directories(fs::path(mod.path()) / "kept");
+    const fs::path target = fs::path(mod.path()) / "kept" / "st1_ks_vq3.rec";
+    std::ofstream(target, std::ios::binary) << RecordBlock(12345);
+    fs::create_symlink(target, mod.Records() / "y.rec");
+    fs::create_directory(mod.Records() / "x.rec");
+    StoreFolder(mod.path());
+
+    std::vector<ModalAnswer::MessageBoxSeen> boxesSeen;
+    std::vector<std::string> rowsLeft;
+    Start([&](CRecordListDlg* dialog) {
+        const MessageBoxSequence boxes({QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok});
+        for (const char* name : {"y.rec", "x.rec"}) {
+            EXPECT_TRUE(SelectRowOf(dialog->m_listRecords, name)) << name;
+            dialog->OnCommand(kIdDelete);
+        }
+        boxesSeen = boxes.seen();
+        for (int row = 0; row < dialog->m_listRecords.GetRowCount(); ++row)
+            rowsLeft.push_back(FileOfRow(dialog->m_listRecords, row));
+    });
+
+    EXPECT_EQ(TypeOf(mod.Records() / "y.rec"), fs::file_type::not_found);
+    EXPECT_EQ(ReadBytes(target), RecordBlock(12345));
+    // A folder is no record file: the system refuses to remove it, and its row stays.
+    EXPECT_EQ(TypeOf(mod.Records() / "x.rec"), fs::file_type::directory);
+    EXPECT_EQ(rowsLeft, std::vector<std::string>{"x.rec"});
+    ASSERT_EQ(boxesSeen.size(), 3u);
+    EXPECT_EQ(boxesSeen[2].text.toStdString(),
+              "Error : \"" + (mod.Records() / "x.rec").string() + "\" -> Is a directory");
+    EXPECT_EQ(boxesSeen[2].icon, QMessageBox::Critical);
+}
+
+TEST_F(FaultTest, SaveRecordsNeverWaitsOnTheConfigurationAndWritesNothingIntoAMissingFolder)
+{
+    ModFolder mod;
+    mod.Write("st1_ks_vq3.rec", RecordBlock(12345));
+    const std::string config = mod.path() + "/q3config.cfg";
+    StoreFolder(mod.path());
+    const TempFolder target;
+
+    for (const bool pipe : {true, false}) {
+        const char* name = pipe ? "pipe" : "folder";
+        fs::remove(config);
+        ASSERT_TRUE(pipe ? testing_support::MakeFifo(config) : fs::create_directory(config)) << name;
+        // A writer that never writes: a blocking open or read of the pipe would wait for good.
+        std::optional<testing_support::FifoWriter> writer;
+        if (pipe)
+            writer.emplace(config);
+        const std::string report = target.PathOf(std::string(name) + ".txt");
+        const MessageBoxSequence boxes({QMessageBox::Ok});
+        Start([&](CRecordListDlg* dialog) {
+            const auto saveAs = AnswerSaveAs(report);
+            dialog->OnCommand(kIdSaveRecords);
+        });
+        ASSERT_EQ(boxes.seen().size(), 1u) << name;
+        EXPECT_EQ(boxes.seen()[0].text.toStdString(), "1 records were saved into \"" + report + "\"") << name;
+        EXPECT_NE(ReadBytes(report).find("Records File For \"\""), std::string::npos) << name;
+    }
+
+    const std::string missing = target.PathOf("missing/Records.txt");
+    const MessageBoxSequence boxes({QMessageBox::Ok});
+    Start([&](CRecordListDlg* dialog) {
+        const auto saveAs = AnswerSaveAs(missing);
+        dialog->OnCommand(kIdSaveRecords);
+    });
+    ASSERT_EQ(boxes.seen().size(), 1u);
+    EXPECT_EQ(boxes.seen()[0].text.toStdString(), "Error : \"" + missing + "\" -> No such file or directory");
+    EXPECT_FALSE(fs::exists(target.PathOf("missing")));
+}
+
+TEST_F(FaultTest, DamagedStoredPlacementLeavesTheWindowAsCreatedAndIsRewrittenWhole)
+{
+    const ModFolder mod;
+    StoreFolder(mod.path());
+    constexpr const char* kPlacementKey = "Settings/MainWndPos";
+    // A paint passes the placement keeper at once, so the one restore is tried before the window closes.
+    const auto paint = [](CRecordListDlg* dialog) { dialog->repaint(); };
+    Start(paint);
+    const std::string created = Profile::GetString("Settings", "MainWndPos");
+    WindowPlacement placement;
+    ASSERT_EQ(ScanPlacement(created, kPlacementFormat, placement), kPlacementFields);
+
+    const struct {
+        const char* name;
+        QVariant value;
+    } cases[] = {
+        {"bytes that are no text", QByteArray("\xFF\xFE\0\x01,2,3", 8)},
+        {"a number beyond 32 bits", QStringLiteral("0,1,-1,-1,-1,-1,99999999999,0,400,300")},
+        {"nine numbers", QStringLiteral("0,1,-1,-1,-1,-1,10,10,400")},
+        {"a hundred thousand digits", QString(100000, QLatin1Char('9'))},
+        {"a list", QStringList{QStringLiteral("0"), QStringLiteral("1")}},
+        {"a number", 42},
+    };
+    for (const auto& c : cases) {
+        testing_support::ProgramSettings().setValue(kPlacementKey, c.value);
+        bool visible = false;
+        Start([&](CRecordListDlg* dialog) {
+            paint(dialog);
+            visible = dialog->isVisible() && !dialog->isMinimized();
+        });
+        EXPECT_TRUE(visible) << c.name;
+        EXPECT_EQ(Profile::GetString("Settings", "MainWndPos"), created) << c.name;
+    }
 }
 
 // A mod folder with one record file, nested so deep that its path is longer than the system's path limit; it is made
@@ -263,10 +441,11 @@ TEST_F(FaultTest, ModPathLongerThanThePathLimitGivesAnEmptyTableAsAMissingFolder
 
     for (const std::string& folder : {deep.path(), missing}) {
         StoreFolder(folder);
+        const MessageBoxSequence boxes({});
         const StartSeen seen = Start();
         ASSERT_TRUE(seen.mainShown);
         EXPECT_EQ(seen.rowCount, 0);
-        EXPECT_FALSE(seen.message);
+        EXPECT_TRUE(boxes.seen().empty());
         EXPECT_EQ(seen.folder, folder);
         EXPECT_EQ(Profile::GetString(kConfigSection, kKestroPathEntry), folder);
     }

@@ -1,8 +1,10 @@
 // Reading the start of a file never waits and reads nothing but regular files. Each case that a blocking open or
 // read would hang on runs under the suite's time limit, so a regression fails instead of stalling the run.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdlib>
@@ -42,11 +44,22 @@ protected:
         std::ofstream(m_folder / name, std::ios::binary) << bytes;
     }
 
-    // Reads into a buffer of kUntouched bytes; returns the count and leaves the buffer in `buffer`.
+    // Reads the entry by its path into a buffer of kUntouched bytes; returns the count and leaves the buffer in
+    // `buffer`.
     std::size_t Read(const std::string& path)
     {
         buffer.fill(kUntouched);
         return ReadFileStart(path, buffer.data(), buffer.size());
+    }
+
+    // The same, by its name in the folder opened as a descriptor, as the scan reads.
+    std::size_t ReadInFolder(const std::string& name)
+    {
+        buffer.fill(kUntouched);
+        const int folder = ::open(m_folder.c_str(), O_DIRECTORY | O_RDONLY | O_CLOEXEC);
+        const std::size_t count = ReadFileStartAt(folder, name.c_str(), buffer.data(), buffer.size());
+        ::close(folder);
+        return count;
     }
 
     [[nodiscard]] bool BufferUntouchedFrom(std::size_t from) const
@@ -75,6 +88,9 @@ TEST_F(FileAccess, RegularFilesAndLinksToThemAreReadUpToTheBuffer)
     EXPECT_EQ(std::string(buffer.data(), 3), "abc");
     EXPECT_EQ(Read(PathOf("long")), kBufferSize);
     EXPECT_EQ(std::string(buffer.data(), kBufferSize), std::string(kBufferSize, 'x'));
+    EXPECT_EQ(ReadInFolder("link"), 3u);
+    EXPECT_EQ(std::string(buffer.data(), 3), "abc");
+    EXPECT_TRUE(BufferUntouchedFrom(3));
 }
 
 TEST_F(FileAccess, EverythingElseReadsAsEmptyWithoutWaiting)
@@ -108,6 +124,8 @@ TEST_F(FileAccess, EverythingElseReadsAsEmptyWithoutWaiting)
     for (const char* name : {"pipe", "pipe_with_writer", "stdin", "link_to_pipe", "zero", "dangling", "folder", "empty",
                              "socket", "missing"}) {
         EXPECT_EQ(Read(PathOf(name)), 0u) << name;
+        EXPECT_TRUE(BufferUntouchedFrom(0)) << name;
+        EXPECT_EQ(ReadInFolder(name), 0u) << name;
         EXPECT_TRUE(BufferUntouchedFrom(0)) << name;
     }
     ::close(listener);
