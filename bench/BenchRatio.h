@@ -16,15 +16,17 @@
 
 namespace bench {
 
-// A ratio of two benchmarks' real times, or of a counter they both report when `counter` is given.
+// A ratio of two benchmarks' CPU times (the process's, system time included, which a busy machine disturbs less than
+// wall time), or of what they both report under `measure`: "real" for wall time (a benchmark that times another
+// process itself), or one of their counters.
 struct Ratio {
     Ratio(std::string ratioName, std::string subjectName, std::string floorName, double ratioGoal,
-          std::string counterName = {})
+          std::string measured = "cpu")
         : name(std::move(ratioName)),
           subject(std::move(subjectName)),
           floor(std::move(floorName)),
           goal(ratioGoal),
-          counter(std::move(counterName))
+          measure(std::move(measured))
     {
     }
 
@@ -32,7 +34,7 @@ struct Ratio {
     std::string subject;
     std::string floor;
     double goal;
-    std::string counter;
+    std::string measure;
 };
 
 inline constexpr int kRepetitions = 7;
@@ -45,7 +47,8 @@ public:
             if (run.run_type != Run::RT_Iteration || run.error_occurred)
                 continue;
             const std::string& name = run.run_name.function_name;
-            m_values[name + "/time"].push_back(run.GetAdjustedRealTime());
+            m_values[name + "/real"].push_back(run.GetAdjustedRealTime());
+            m_values[name + "/cpu"].push_back(run.GetAdjustedCPUTime());
             for (const auto& [counter, value] : run.counters) m_values[name + "/" + counter].push_back(value);
         }
         ConsoleReporter::ReportRuns(runs);
@@ -74,9 +77,8 @@ inline double Median(std::vector<double> values)
 // The median over repetitions of subject / floor, each repetition paired with the floor's of the same index.
 inline double MedianRatio(const RepetitionRecorder& recorder, const Ratio& ratio)
 {
-    const std::string what = ratio.counter.empty() ? "time" : ratio.counter;
-    const std::vector<double>& subject = recorder.ValuesOf(ratio.subject, what);
-    const std::vector<double>& floor = recorder.ValuesOf(ratio.floor, what);
+    const std::vector<double>& subject = recorder.ValuesOf(ratio.subject, ratio.measure);
+    const std::vector<double>& floor = recorder.ValuesOf(ratio.floor, ratio.measure);
     std::vector<double> ratios;
     for (std::size_t i = 0; i < std::min(subject.size(), floor.size()); ++i) {
         if (floor[i] > 0.0)

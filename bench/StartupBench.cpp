@@ -114,6 +114,6 @@ BENCHMARK(BM_Startup)->UseManualTime()->Iterations(kIterations)->Unit(benchmark:
 int main(int argc, char** argv)
 {
     return bench::RunRatios(argc, argv,
-                            {{"startup", "BM_Startup", "BM_Floor_MinimalTable", kTimeGoal},
+                            {{"startup", "BM_Startup", "BM_Floor_MinimalTable", kTimeGoal, "real"},
                              {"memory", "BM_Startup", "BM_Floor_MinimalTable", kMemoryGoal, "peak_kb"}});
 }

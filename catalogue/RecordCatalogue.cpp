@@ -24,6 +24,8 @@ void RecordCatalogue::ScanRecords(const std::string& modPath)
     FileSearch search;
     if (!search.FindFile(RecordsFolder(modPath) + kRecordPattern))
         return;
+    // Room for every row the scan can take, the one that meets the limit included.
+    m_pending.reserve(kMaxRecordFiles + 1);
     while (search.FindNextFile()) {
         if (!LoadRecordFile(search))
             break;
@@ -53,7 +55,8 @@ std::optional<std::string> RecordCatalogue::FileNameOf(int fileIndex)
 
 bool RecordCatalogue::LoadRecordFile(const FileSearch& found)
 {
-    const RecordFileDecoder decoder(ReadRecordFileBlock(found.FolderDescriptor(), found.GetFileName()));
+    const RecordFileDecoder decoder(
+        ReadRecordFileBlock(found.FolderDescriptor(), found.GetFileName(), found.IsListedRegularFile()));
     return AddRecordRow(found, decoder.m_strText);
 }
 

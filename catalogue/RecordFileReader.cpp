@@ -10,9 +10,10 @@ RecordBuffer ReadRecordFileBlock(const std::string& path)
     return buffer;
 }
 
-RecordBuffer ReadRecordFileBlock(int folder, const std::string& name)
+RecordBuffer ReadRecordFileBlock(int folder, const std::string& name, bool listedRegular)
 {
     RecordBuffer buffer{};
-    static_cast<void>(ReadFileStartAt(folder, name.c_str(), reinterpret_cast<char*>(buffer.data()), buffer.size()));
+    static_cast<void>(
+        ReadFileStartAt(folder, name.c_str(), listedRegular, reinterpret_cast<char*>(buffer.data()), buffer.size()));
     return buffer;
 }

@@ -10,15 +10,15 @@ namespace {
 const AsciiCollationTable* AsciiTableFor(const QCollator& collator)
 {
     struct Cached {
-        QString locale;
+        QLocale locale;
         std::optional<AsciiCollationTable> table;
     };
     static std::optional<Cached> cached;
     const QLocale locale = collator.locale();
-    if (cached && cached->locale == locale.name())
+    if (cached && cached->locale == locale)
         return cached->table ? &*cached->table : nullptr;
 
-    cached = Cached{locale.name(), std::nullopt};
+    cached = Cached{locale, std::nullopt};
     if (locale.language() == QLocale::C) {
         cached->table = CodePointAsciiTable();
     } else if (locale.language() == QLocale::English) {
@@ -51,6 +51,9 @@ TextCollation::TextCollation(const std::vector<SortText>& texts)
     : m_collator(MakeCollator()), m_keys(texts.size()), m_decodedSpans(texts.size())
 {
     const AsciiCollationTable* table = AsciiTableFor(m_collator);
+    std::size_t keyBytes = 0;
+    for (const SortText& text : texts) keyBytes += 2 * text.text.size() + 1;
+    m_keyBytes.reserve(keyBytes);
     bool anyWithoutKey = false;
     for (const SortText& text : texts) {
         if (table != nullptr && IsAsciiText(text.text)) {

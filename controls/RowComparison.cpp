@@ -51,6 +51,17 @@ int CompareDatePieces(const DatePieces& a, const DatePieces& b)
 
 }  // namespace
 
+namespace {
+
+TextKind KindOf(std::string_view text)
+{
+    if (IsAllDigits(text))
+        return TextKind::Number;
+    return IsDateText(text) ? TextKind::Date : TextKind::Text;
+}
+
+}  // namespace
+
 bool IsAllDigits(std::string_view text)
 {
     return std::all_of(text.begin(), text.end(), IsAsciiDigit);
@@ -91,7 +102,7 @@ SortText PrepareSortText(std::string_view text, std::size_t row)
     SortText prepared;
     prepared.text = text;
     prepared.row = row;
-    prepared.kind = IsAllDigits(text) ? TextKind::Number : (IsDateText(text) ? TextKind::Date : TextKind::Text);
+    prepared.kind = KindOf(text);
     prepared.number = Atoi(text);
     prepared.date = ReadDatePieces(text);
     return prepared;
@@ -109,9 +120,23 @@ int CompareDates(const SortText& first, const SortText& second)
 
 std::vector<SortText> PrepareColumn(const std::vector<const ListRowData*>& rows, int column)
 {
-    std::vector<SortText> texts;
-    texts.reserve(rows.size());
-    for (std::size_t row = 0; row < rows.size(); ++row)
-        texts.push_back(PrepareSortText(ColumnText(rows[row], column), row));
+    std::vector<SortText> texts(rows.size());
+    bool anyNumber = false;
+    bool anyDate = false;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        SortText& prepared = texts[row];
+        prepared.text = ColumnText(rows[row], column);
+        prepared.row = row;
+        prepared.kind = KindOf(prepared.text);
+        anyNumber = anyNumber || prepared.kind == TextKind::Number;
+        anyDate = anyDate || prepared.kind == TextKind::Date;
+    }
+    // A text's number and date are read only when some text is of that kind, as only then are they compared.
+    for (SortText& prepared : texts) {
+        if (anyNumber)
+            prepared.number = Atoi(prepared.text);
+        if (anyDate)
+            prepared.date = ReadDatePieces(prepared.text);
+    }
     return texts;
 }

@@ -38,7 +38,15 @@ CodePage CodePage::Current()
 {
     if (g_testCodePage)
         return *g_testCodePage;
-    return FromCodesetName(nl_langinfo(CODESET));
+    // Looked up again only when the locale's code set changes, since every title parse asks.
+    static std::string s_codeset;
+    static CodePage s_codePage(Kind::SingleByte);
+    const char* codeset = nl_langinfo(CODESET);
+    if (s_codeset != codeset) {
+        s_codeset = codeset;
+        s_codePage = FromCodesetName(codeset);
+    }
+    return s_codePage;
 }
 
 void CodePage::SetCurrentForTesting(const CodePage* codePage)

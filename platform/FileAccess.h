@@ -8,5 +8,8 @@
 // Fills `buffer` with the file's first bytes, at most `size`, and returns how many were read; 0 when
 // the entry is missing, unreadable or not a regular file. Bytes after those read are left as they were.
 [[nodiscard]] std::size_t ReadFileStart(const std::string& path, char* buffer, std::size_t size);
-// The same for the entry `name` of the open folder `folder` (a descriptor), opened relative to it.
-[[nodiscard]] std::size_t ReadFileStartAt(int folder, const char* name, char* buffer, std::size_t size);
+// The same for the entry `name` of the open folder `folder` (a descriptor), opened relative to it. When the folder's
+// listing already called the entry a regular file (`listedRegular`), its type is not asked again: it was opened
+// without blocking, so even an entry swapped for a pipe since cannot make the read wait.
+[[nodiscard]] std::size_t ReadFileStartAt(int folder, const char* name, bool listedRegular, char* buffer,
+                                          std::size_t size);

@@ -33,10 +33,12 @@ bool FileSearch::FindNextFile()
     while (const dirent* entry = readdir(m_dir)) {
         if (MatchesWildcard(entry->d_name, m_pattern)) {
             m_fileName = entry->d_name;
+            m_bListedRegular = entry->d_type == DT_REG;
             return true;
         }
     }
     m_fileName.clear();
+    m_bListedRegular = false;
     return false;
 }
 
@@ -61,6 +63,18 @@ std::string_view FileSearch::TitleOf(std::string_view fileName)
 
 bool FileSearch::MatchesWildcard(std::string_view name, std::string_view pattern)
 {
+    // "*" and a plain tail, as in "*.rec", is a comparison of the name's end: the common case of every scan.
+    if (!pattern.empty() && pattern.front() == '*' && pattern.find_first_of("*?", 1) == std::string_view::npos) {
+        const std::string_view tail = pattern.substr(1);
+        if (name.size() < tail.size())
+            return false;
+        const std::string_view end = name.substr(name.size() - tail.size());
+        for (std::size_t i = 0; i < tail.size(); ++i) {
+            if (FoldCase(tail[i]) != FoldCase(end[i]))
+                return false;
+        }
+        return true;
+    }
     // Greedy match with one backtrack point: linear enough for file names.
     std::size_t n = 0, p = 0;
     std::size_t starP = std::string_view::npos, starN = 0;

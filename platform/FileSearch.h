@@ -24,6 +24,9 @@ public:
     [[nodiscard]] const std::string& GetFileName() const { return m_fileName; }
     [[nodiscard]] std::string GetFilePath() const;
     [[nodiscard]] std::string_view GetFileTitle() const { return TitleOf(m_fileName); }
+    // True when the listing itself called the current entry a regular file (not a link, pipe, device or folder, and
+    // not an entry of unknown type).
+    [[nodiscard]] bool IsListedRegularFile() const { return m_bListedRegular; }
     // The open folder, for opening its entries relative to it; -1 when no search is open.
     [[nodiscard]] int FolderDescriptor() const { return m_dir ? dirfd(m_dir) : -1; }
 
@@ -38,4 +41,5 @@ private:
     std::string m_folder;
     std::string m_pattern;
     std::string m_fileName;
+    bool m_bListedRegular = false;
 };

@@ -111,10 +111,12 @@ TEST(FileSearch, WildcardMatchesCaseInsensitively)
         const char* pattern;
         bool matches;
     };
-    for (const Case& c : {Case{"a.rec", "*.rec", true}, Case{"A.REC", "*.rec", true}, Case{".rec", "*.rec", true},
-                          Case{"a.rec.bak", "*.rec", false}, Case{"a.re", "*.rec", false},
-                          Case{"a.recx", "*.rec", false}, Case{"x.rec.rec", "*.rec", true},
-                          Case{"\xC9.rec", "*.rec", true}, Case{"\xC9", "\xE9", false}, Case{"ab", "a?", true}}) {
+    for (const Case& c :
+         {Case{"a.rec", "*.rec", true}, Case{"A.REC", "*.rec", true}, Case{".rec", "*.rec", true},
+          Case{"a.rec.bak", "*.rec", false}, Case{"a.re", "*.rec", false}, Case{"a.recx", "*.rec", false},
+          Case{"x.rec.rec", "*.rec", true}, Case{"\xC9.rec", "*.rec", true}, Case{"\xC9", "\xE9", false},
+          Case{"ab", "a?", true}, Case{"rec", "*.rec", false}, Case{"", "*", true}, Case{"any", "*", true},
+          Case{"abc", "a*c", true}, Case{"abd", "a*c", false}, Case{"a.rec", "*.?ec", true}}) {
         EXPECT_EQ(FileSearch::MatchesWildcard(c.name, c.pattern), c.matches) << c.name << " / " << c.pattern;
     }
 }
