@@ -52,12 +52,13 @@ protected:
         return ReadFileStart(path, buffer.data(), buffer.size());
     }
 
-    // The same, by its name in the folder opened as a descriptor, as the scan reads.
-    std::size_t ReadInFolder(const std::string& name)
+    // The same, by its name in the folder opened as a descriptor, as the scan reads; `listedRegular` as the folder's
+    // listing would have called the entry.
+    std::size_t ReadInFolder(const std::string& name, bool listedRegular = false)
     {
         buffer.fill(kUntouched);
         const int folder = ::open(m_folder.c_str(), O_DIRECTORY | O_RDONLY | O_CLOEXEC);
-        const std::size_t count = ReadFileStartAt(folder, name.c_str(), buffer.data(), buffer.size());
+        const std::size_t count = ReadFileStartAt(folder, name.c_str(), listedRegular, buffer.data(), buffer.size());
         ::close(folder);
         return count;
     }
@@ -88,6 +89,8 @@ TEST_F(FileAccess, RegularFilesAndLinksToThemAreReadUpToTheBuffer)
     EXPECT_EQ(std::string(buffer.data(), 3), "abc");
     EXPECT_EQ(Read(PathOf("long")), kBufferSize);
     EXPECT_EQ(std::string(buffer.data(), kBufferSize), std::string(kBufferSize, 'x'));
+    EXPECT_EQ(ReadInFolder("short", true), 3u);
+    EXPECT_EQ(std::string(buffer.data(), 3), "abc");
     EXPECT_EQ(ReadInFolder("link"), 3u);
     EXPECT_EQ(std::string(buffer.data(), 3), "abc");
     EXPECT_TRUE(BufferUntouchedFrom(3));
@@ -126,6 +129,11 @@ TEST_F(FileAccess, EverythingElseReadsAsEmptyWithoutWaiting)
         EXPECT_EQ(Read(PathOf(name)), 0u) << name;
         EXPECT_TRUE(BufferUntouchedFrom(0)) << name;
         EXPECT_EQ(ReadInFolder(name), 0u) << name;
+        EXPECT_TRUE(BufferUntouchedFrom(0)) << name;
+    }
+    // A regular file of the listing swapped for a pipe before the read: the read still cannot wait.
+    for (const char* name : {"pipe", "pipe_with_writer", "stdin", "link_to_pipe"}) {
+        EXPECT_EQ(ReadInFolder(name, true), 0u) << name;
         EXPECT_TRUE(BufferUntouchedFrom(0)) << name;
     }
     ::close(listener);
