@@ -1,4 +1,5 @@
-# Zentrik: `make run` to start the program, `make test` to build and run every test headless.
+# Zentrik: `make run` to start the program, `make test` to build and run every test headless, `make package` to
+# build the Debian package.
 BUILD_DIR ?= build
 BUILD_TYPE ?= Release
 SANITIZE_DIR ?= build-asan
@@ -7,11 +8,11 @@ FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 TEST_FUZZ_SECONDS ?= 3
 PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev \
-            xvfb xauth fonts-dejavu-core clang libclang-rt-14-dev
+            xvfb xauth fonts-dejavu-core dpkg-dev file desktop-file-utils appstream clang libclang-rt-14-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: deps configure build test test-sanitized fuzz run bench screenshot clean
+.PHONY: deps configure build test test-sanitized fuzz run bench screenshot package clean
 
 deps:
 	@if ! locale -a 2>/dev/null | grep -qi '^en_US\.utf-\?8$$'; then \
@@ -69,6 +70,10 @@ bench: deps
 # Regenerates the README's picture of the main window on the demo mod folder, headless.
 screenshot: build
 	XDG_CONFIG_HOME=$$(mktemp -d) ./$(BUILD_DIR)/app/zentrik_screenshot examples/demo-mod docs/screenshot.png
+
+# The Debian package, $(BUILD_DIR)/zentrik_<version>_<arch>.deb, its dependencies computed from the program's libraries.
+package: build
+	cmake --build $(BUILD_DIR) --target package
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)

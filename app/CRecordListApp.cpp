@@ -8,7 +8,7 @@
 
 bool CRecordListApp::InitInstance()
 {
-    std::string path = Profile::GetString(kConfigSection, kKestroPathEntry);
+    std::string path = ModFolder();
     if (path.empty() && !CSetKSPath::AskForModFolder(path))
         m_bShowMainDialog = false;
 
@@ -22,4 +22,9 @@ bool CRecordListApp::InitInstance()
         m_pMainWnd = nullptr;
     }
     return false;
+}
+
+std::string CRecordListApp::ModFolder() const
+{
+    return m_strRunFolder ? *m_strRunFolder : Profile::GetString(kConfigSection, kKestroPathEntry);
 }

@@ -1,14 +1,19 @@
 #pragma once
 // The application object: reads the mod folder from the profile, asks for it when none is stored, and runs the main
-// window until it closes.
+// window until it closes. A folder given for the run replaces the stored one and is never stored.
 
+#include <optional>
 #include <string>
+#include <utility>
 
 class CRecordListDlg;
 
 class CRecordListApp {
 public:
-    CRecordListApp() = default;
+    // With a `runFolder`, opens the main window on it without reading the profile's folder or storing this one.
+    explicit CRecordListApp(std::optional<std::string> runFolder = std::nullopt) : m_strRunFolder(std::move(runFolder))
+    {
+    }
 
     // Start-up. Always returns false: the program ends when the main window closes, or at once when the
     // first-start prompt is cancelled.
@@ -21,5 +26,9 @@ public:
     bool m_bShowMainDialog = true;
 
 private:
+    // The stored folder, or the one given for this run.
+    [[nodiscard]] std::string ModFolder() const;
+
     CRecordListDlg* m_pMainWnd = nullptr;
+    std::optional<std::string> m_strRunFolder;
 };

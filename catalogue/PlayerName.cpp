@@ -7,6 +7,7 @@ namespace {
 
 constexpr std::string_view kNameKey = "ks_name";
 constexpr char kQuote = '"';
+constexpr const char* kConfigFileTail = "/q3config.cfg";
 
 }  // namespace
 
@@ -42,4 +43,9 @@ std::string ReadConfigText(const std::string& path)
 std::string GetPlayerNameFromFile(const std::string& path)
 {
     return ExtractPlayerName(ReadConfigText(path));
+}
+
+std::string GetModFolderPlayerName(const std::string& modPath)
+{
+    return GetPlayerNameFromFile(modPath + kConfigFileTail);
 }

@@ -18,3 +18,6 @@ inline constexpr std::size_t kConfigBufferSize = 32768;
 [[nodiscard]] std::string ReadConfigText(const std::string& path);
 
 [[nodiscard]] std::string GetPlayerNameFromFile(const std::string& path);
+
+// The player's name from the configuration file of the mod folder `modPath`, joined to it as given.
+[[nodiscard]] std::string GetModFolderPlayerName(const std::string& modPath);

@@ -51,3 +51,9 @@ std::size_t ReadFileStartAt(int folder, const char* name, bool listedRegular, ch
 {
     return ReadOpened(::openat(folder, name, kOpenFlags), listedRegular, buffer, size);
 }
+
+bool IsFolder(const std::string& path)
+{
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}

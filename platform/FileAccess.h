@@ -1,6 +1,6 @@
 #pragma once
 // Reading the start of a file that another program wrote, without ever waiting on it: only a regular file is read;
-// a pipe, a device, a socket or a directory (or a link to one) reads as an empty file.
+// a pipe, a device, a socket or a directory (or a link to one) reads as an empty file. Also whether a folder exists.
 
 #include <cstddef>
 #include <string>
@@ -13,3 +13,6 @@
 // without blocking, so even an entry swapped for a pipe since cannot make the read wait.
 [[nodiscard]] std::size_t ReadFileStartAt(int folder, const char* name, bool listedRegular, char* buffer,
                                           std::size_t size);
+
+// True when `path` names an existing folder, or a link to one.
+[[nodiscard]] bool IsFolder(const std::string& path);

@@ -5,15 +5,21 @@
 #include "res/IconImage.h"
 #include "res/Resource.h"
 
-QImage RenderIcon(int iconId)
+namespace {
+// 1024 x 1024, the largest icon size desktops ask for.
+constexpr int kMaxFactor = 32;
+}  // namespace
+
+QImage RenderIcon(int iconId, int factor)
 {
     const IconImage* icon = FindIcon(iconId);
-    if (icon == nullptr)
+    if (icon == nullptr || factor < 1 || factor > kMaxFactor)
         return {};
-    QImage image(IconImage::kSize, IconImage::kSize, QImage::Format_ARGB32);
-    for (int y = 0; y < IconImage::kSize; ++y) {
-        for (int x = 0; x < IconImage::kSize; ++x) {
-            const int index = icon->PixelAt(x, y);
+    const int size = IconImage::kSize * factor;
+    QImage image(size, size, QImage::Format_ARGB32);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const int index = icon->PixelAt(x / factor, y / factor);
             const QRgb colour = index == IconImage::kTransparent
                                     ? qRgba(0, 0, 0, 0)
                                     : (0xFF000000u | icon->palette[static_cast<std::size_t>(index)]);

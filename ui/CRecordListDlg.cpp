@@ -11,9 +11,7 @@
 #include "outputs/ClipboardText.h"
 #include "outputs/OutputMessages.h"
 #include "outputs/RecordDeletion.h"
-#include "outputs/RecordsReport.h"
-#include "outputs/ReportDate.h"
-#include "outputs/ReportFileWriter.h"
+#include "outputs/SaveRecordsReport.h"
 #include "platform/MessageBox.h"
 #include "res/Resource.h"
 #include "res/StringTable.h"
@@ -27,7 +25,6 @@ namespace {
 constexpr int kLayoutScale = 100;
 constexpr int kIconSize = 32;
 const QColor kBandRightColour(50, 0, 250);
-constexpr const char* kConfigFileTail = "/q3config.cfg";
 constexpr const char* kReportSuffix = "txt";
 constexpr const char* kReportFileName = "Records.txt";
 constexpr const char* kTextFilesFilter = "Text Files (*.txt)";
@@ -169,7 +166,7 @@ void CRecordListDlg::OnDestroy()
 
 std::string CRecordListDlg::GetPlayerName() const
 {
-    return GetPlayerNameFromFile(m_strPath + kConfigFileTail);
+    return GetModFolderPlayerName(m_strPath);
 }
 
 void CRecordListDlg::OnSaveRecords()
@@ -179,12 +176,8 @@ void CRecordListDlg::OnSaveRecords()
         return;
     std::vector<RowTexts> rows;
     for (int row = 0; row < m_listRecords.GetRowCount(); ++row) rows.push_back(RowTextsOf(row));
-    const RecordsReport report = BuildRecordsReport(rows, GetPlayerName(), CurrentReportDate());
-    if (const std::error_code error = WriteReportFile(report.text, path)) {
-        AfxMessageBox(FileErrorText(path, error), MessageIcon::Error);
-        return;
-    }
-    AfxMessageBox(SavedRecordsText(report.recordCount, path), MessageIcon::Information);
+    const SavedReport saved = SaveRecordsReport(rows, m_strPath, path);
+    AfxMessageBox(saved.message, saved.written ? MessageIcon::Information : MessageIcon::Error);
 }
 
 std::string CRecordListDlg::AskReportPath()

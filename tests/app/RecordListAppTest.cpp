@@ -136,4 +136,28 @@ TEST_F(RecordListAppTest, StoredFolderOpensStraightOnIt)
     EXPECT_TRUE(m_seen.quitByShortcut);
 }
 
+// --mod-folder: the window opens on the given folder whatever is stored, and the profile's folder stays as it was.
+TEST_F(RecordListAppTest, RunFolderOpensStraightOnItAndLeavesTheStoredFolderAlone)
+{
+    const ModFolder other;
+    other.WriteMany(5, "other");
+    for (const bool stored : {false, true}) {
+        testing_support::ResetProfile();
+        if (stored)
+            Profile::WriteString(kConfigSection, kKestroPathEntry, m_mod.path());
+        m_seen = {};
+        CRecordListApp app(other.path());
+        const auto prompt = AnswerPrompt(nullptr, Presence::Optional);
+        const auto main = QuitMainWindow();
+
+        app.InitInstance();
+
+        EXPECT_FALSE(m_seen.prompt) << stored;
+        EXPECT_EQ(m_seen.rows, 5) << stored;
+        EXPECT_EQ(testing_support::ProgramSettings().contains("Config/KestroPath"), stored);
+        EXPECT_EQ(m_seen.storedWhileMainRan, stored ? m_mod.path() : "");
+        EXPECT_EQ(Profile::GetString(kConfigSection, kKestroPathEntry), stored ? m_mod.path() : "");
+    }
+}
+
 }  // namespace

@@ -26,9 +26,27 @@ TEST(AppIcon, ImageShowsTheIconGridPixelForPixel)
     }
 }
 
-TEST(AppIcon, UnknownIconGivesANullImage)
+// The installed 64, 128 and 256 pixel icons: every grid pixel a solid square of its colour, nothing blended.
+TEST(AppIcon, EnlargedImageRepeatsEachPixelAsASquare)
+{
+    const QImage original = RenderIcon(kIconApp);
+    for (const int factor : {2, 4, 8}) {
+        const QImage enlarged = RenderIcon(kIconApp, factor);
+        ASSERT_EQ(enlarged.size(), original.size() * factor) << factor;
+        int mismatches = 0;
+        for (int y = 0; y < enlarged.height(); ++y) {
+            for (int x = 0; x < enlarged.width(); ++x)
+                mismatches += enlarged.pixel(x, y) != original.pixel(x / factor, y / factor) ? 1 : 0;
+        }
+        EXPECT_EQ(mismatches, 0) << factor;
+    }
+}
+
+TEST(AppIcon, UnknownIconOrFactorOutOfRangeGivesANullImage)
 {
     EXPECT_TRUE(RenderIcon(4242).isNull());
+    for (const int factor : {-1, 0, 33}) EXPECT_TRUE(RenderIcon(kIconApp, factor).isNull()) << factor;
+    EXPECT_EQ(RenderIcon(kIconApp, 32).width(), 1024);
     EXPECT_FALSE(AppIcon().isNull());
     EXPECT_EQ(AppIcon().availableSizes().value(0), QSize(32, 32));
 }

@@ -1,0 +1,81 @@
+#include "app/CommandLineRun.h"
+
+#include <ostream>
+#include <utility>
+#include <vector>
+
+#include "catalogue/RecordCatalogue.h"
+#include "catalogue/RecordRowList.h"
+#include "outputs/SaveRecordsReport.h"
+#include "platform/FileAccess.h"
+#include "platform/Profile.h"
+#include "ui/CRecordListDlg.h"
+#include "ui/KestroPathSetting.h"
+
+namespace {
+
+constexpr const char* kErrorPrefix = "zentrik: ";
+constexpr const char* kNoFolderStored =
+    "no mod folder is stored: choose one in the window, or give one with --mod-folder";
+
+// The scanned rows as the report reads them, in the order the scan found them, which is the order the window lists
+// them in before any sort.
+std::vector<RowTexts> ReportRows(const RecordRowList& table)
+{
+    std::vector<RowTexts> rows;
+    rows.reserve(table.rows().size());
+    for (const RecordRowList::Row& row : table.rows()) {
+        RowTexts texts;
+        for (std::size_t column = 0; column < texts.size() && column < row.texts.size(); ++column)
+            texts[column] = row.texts[column];
+        rows.push_back(std::move(texts));
+    }
+    return rows;
+}
+
+// The window's Save Records without the window: the same scan, the same report, the same messages.
+int WriteReport(const CommandLine& command, std::ostream& out, std::ostream& err)
+{
+    const std::string folder =
+        command.modFolder ? *command.modFolder : Profile::GetString(kConfigSection, kKestroPathEntry);
+    if (const std::string error = ModFolderError(folder); !error.empty()) {
+        err << error;
+        return kExitFailure;
+    }
+    RecordRowList table;
+    RecordCatalogue catalogue(table, [&err] { err << CRecordListDlg::kTooManyRecordsMessage << '\n'; });
+    catalogue.ScanRecords(folder);
+    const SavedReport saved = SaveRecordsReport(ReportRows(table), folder, command.reportPath);
+    (saved.written ? out : err) << saved.message << '\n';
+    return saved.written ? kExitSuccess : kExitFailure;
+}
+
+}  // namespace
+
+int RunWithoutWindow(const CommandLine& command, std::ostream& out, std::ostream& err)
+{
+    switch (command.action) {
+        case CommandLine::Action::ShowHelp:
+            out << CommandLineHelp();
+            return kExitSuccess;
+        case CommandLine::Action::ShowVersion:
+            out << VersionText();
+            return kExitSuccess;
+        case CommandLine::Action::WriteReport:
+            return WriteReport(command, out, err);
+        case CommandLine::Action::OpenWindow:
+        case CommandLine::Action::Fail:
+            break;
+    }
+    err << kErrorPrefix << command.error << "\n\n" << CommandLineHelp();
+    return kExitUsage;
+}
+
+std::string ModFolderError(const std::string& folder)
+{
+    if (folder.empty())
+        return std::string(kErrorPrefix) + kNoFolderStored + '\n';
+    if (!IsFolder(folder))
+        return std::string(kErrorPrefix) + "the mod folder \"" + folder + "\" does not exist or is not a folder\n";
+    return {};
+}

@@ -1,0 +1,22 @@
+#pragma once
+// What the program does for a command line that opens no window: the help, the version, an argument error, the
+// records report. Nothing here writes to the profile.
+
+#include <iosfwd>
+#include <string>
+
+#include "app/CommandLine.h"
+
+inline constexpr int kExitSuccess = 0;
+// The run could not do its work: no usable mod folder, or the report could not be written.
+inline constexpr int kExitFailure = 1;
+// The arguments were wrong.
+inline constexpr int kExitUsage = 2;
+
+// Carries out `command`, whose action is anything but OpenWindow: results go to `out`, errors to `err`. Returns the
+// exit status. Needs the application object, for the profile and for the program name in the usage.
+[[nodiscard]] int RunWithoutWindow(const CommandLine& command, std::ostream& out, std::ostream& err);
+
+// Why `folder` cannot be this run's mod folder (unset, missing, not a folder), as a line for standard error; empty
+// when it can.
+[[nodiscard]] std::string ModFolderError(const std::string& folder);

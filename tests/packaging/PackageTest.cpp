@@ -1,0 +1,188 @@
+// The Debian package as a user gets it: unpacked into a folder of the test's own, its files, its dependencies, and its
+// program run on a copy of the demo mod folder, writing the same report as the window does.
+#include <gtest/gtest.h>
+
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "outputs/OutputMessages.h"
+#include "res/IconImage.h"
+#include "res/Resource.h"
+#include "support/ModalAnswer.h"
+#include "support/ProgramRun.h"
+#include "ui/AppIcon.h"
+#include "ui/CRecordListDlg.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::EntriesBelow;
+using testing_support::ProgramResult;
+using testing_support::RunProgram;
+
+const QString kPackage = QStringLiteral(ZENTRIK_PACKAGE_FILE);
+const QString kAppId = QStringLiteral(ZENTRIK_APP_ID);
+constexpr int kIconSizes[] = {32, 64, 128, 256};
+// The report's third line holds the time it was written.
+constexpr std::size_t kDateLine = 2;
+
+std::string ReadBytes(const QString& path)
+{
+    std::ifstream in(path.toStdString(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The report's lines without the date line, which differs from run to run.
+std::vector<std::string> LinesWithoutDate(const std::string& report)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end = report.find('\n'); start <= report.size(); end = report.find('\n', start)) {
+        if (end == std::string::npos)
+            end = report.size();
+        if (lines.size() != kDateLine || report.compare(start, 16, "Kestro Version :") != 0)
+            lines.push_back(report.substr(start, end - start));
+        else
+            lines.emplace_back("(date line)");
+        start = end + 1;
+    }
+    return lines;
+}
+
+class PackageTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QFileInfo::exists(kPackage)) << "no package " << kPackage.toStdString();
+        const ProgramResult unpacked =
+            RunProgram(QStringLiteral("dpkg-deb"), {QStringLiteral("-x"), kPackage, m_root.path()}, m_config.path());
+        ASSERT_EQ(unpacked.exitCode, 0) << unpacked.err;
+    }
+
+    [[nodiscard]] QString Installed(const QString& path) const
+    {
+        return m_root.filePath(QStringLiteral("usr/") + path);
+    }
+
+    [[nodiscard]] ProgramResult RunInstalled(const QStringList& arguments) const
+    {
+        return RunProgram(Installed(QStringLiteral("bin/zentrik")), arguments, m_config.path(), m_work.path());
+    }
+
+    [[nodiscard]] static std::string ControlField(const char* field)
+    {
+        const QTemporaryDir config;
+        const ProgramResult shown = RunProgram(
+            QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), kPackage, QString::fromLatin1(field)}, config.path());
+        EXPECT_EQ(shown.exitCode, 0) << shown.err;
+        return shown.out;
+    }
+
+    QTemporaryDir m_root;
+    QTemporaryDir m_config;
+    QTemporaryDir m_work;
+};
+
+TEST_F(PackageTest, InstallsTheProgramTheMenuEntryTheIconsAndTheMetadata)
+{
+    QStringList files;
+    for (const QString& entry : EntriesBelow(m_root.path())) {
+        if (QFileInfo(m_root.filePath(entry)).isFile())
+            files.append(entry);
+    }
+    QStringList expected = {
+        QStringLiteral("usr/bin/zentrik"),
+        QStringLiteral("usr/share/applications/") + kAppId + QStringLiteral(".desktop"),
+        QStringLiteral("usr/share/doc/zentrik/copyright"),
+        QStringLiteral("usr/share/metainfo/") + kAppId + QStringLiteral(".metainfo.xml"),
+    };
+    for (const int size : kIconSizes)
+        expected.append(QStringLiteral("usr/share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(kAppId));
+    expected.sort();
+    EXPECT_EQ(files, expected);
+    EXPECT_TRUE(QFileInfo(Installed(QStringLiteral("bin/zentrik"))).isExecutable());
+}
+
+TEST_F(PackageTest, DependenciesAreComputedFromTheProgramsLibraries)
+{
+    EXPECT_EQ(ControlField("Package"), "zentrik\n");
+    const std::string depends = ControlField("Depends");
+    for (const char* library : {"libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6"})
+        EXPECT_NE(depends.find(library), std::string::npos) << library << " in " << depends;
+}
+
+TEST_F(PackageTest, DesktopEntryAndMetadataNameTheInstalledIcon)
+{
+    const std::string entry = ReadBytes(Installed(QStringLiteral("share/applications/") + kAppId + ".desktop"));
+    EXPECT_NE(entry.find("\nIcon=" + kAppId.toStdString() + "\n"), std::string::npos) << entry;
+    EXPECT_NE(entry.find("\nExec=zentrik\n"), std::string::npos) << entry;
+    const std::string metadata = ReadBytes(Installed(QStringLiteral("share/metainfo/") + kAppId + ".metainfo.xml"));
+    EXPECT_NE(metadata.find("<id>" + kAppId.toStdString() + "</id>"), std::string::npos);
+    EXPECT_NE(metadata.find(">" + kAppId.toStdString() + ".desktop</launchable>"), std::string::npos);
+}
+
+TEST_F(PackageTest, IconsAreTheIconGridEnlargedPixelForPixel)
+{
+    const QImage grid = RenderIcon(kIconApp);
+    for (const int size : kIconSizes) {
+        const QImage icon(Installed(QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(kAppId)));
+        ASSERT_EQ(icon.size(), QSize(size, size)) << size;
+        const int factor = size / IconImage::kSize;
+        int mismatches = 0;
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) mismatches += icon.pixel(x, y) != grid.pixel(x / factor, y / factor) ? 1 : 0;
+        }
+        EXPECT_EQ(mismatches, 0) << size;
+    }
+}
+
+TEST_F(PackageTest, VersionIsThePackagesVersion)
+{
+    const ProgramResult result = RunInstalled({QStringLiteral("--version")});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, "zentrik " + ControlField("Version"));
+    EXPECT_TRUE(EntriesBelow(m_config.path()).isEmpty());
+}
+
+TEST_F(PackageTest, ReportIsTheOneTheWindowWrites)
+{
+    const fs::path mod = fs::path(m_work.path().toStdString()) / "demo-mod";
+    fs::copy(ZENTRIK_DEMO_MOD, mod, fs::copy_options::recursive);
+    const QString fromProgram = m_work.filePath(QStringLiteral("program.txt"));
+    const QString fromWindow = m_work.filePath(QStringLiteral("window.txt"));
+
+    const ProgramResult result = RunInstalled({QStringLiteral("--mod-folder"), QString::fromStdString(mod.string()),
+                                               QStringLiteral("--report"), fromProgram});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_TRUE(EntriesBelow(m_config.path()).isEmpty());
+
+    CRecordListDlg window;
+    window.m_strPath = mod.string();
+    window.show();
+    const ModalAnswer::Expected<QFileDialog> saveAs("Save As dialog", [&fromWindow](QFileDialog* dialog) {
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        ASSERT_TRUE(name != nullptr && buttons != nullptr);
+        name->setText(fromWindow);
+        buttons->button(QDialogButtonBox::Save)->click();
+    });
+    const ModalAnswer::ExpectedMessageBox count;
+    window.OnCommand(kIdSaveRecords);
+
+    const int saved = std::atoi(result.out.c_str());
+    EXPECT_GT(saved, 0) << result.out;
+    EXPECT_EQ(result.out, SavedRecordsText(saved, fromProgram.toStdString()) + "\n");
+    EXPECT_EQ(count.seen().text.toStdString(), SavedRecordsText(saved, fromWindow.toStdString()));
+    const std::string windowReport = ReadBytes(fromWindow);
+    ASSERT_FALSE(windowReport.empty());
+    EXPECT_EQ(LinesWithoutDate(ReadBytes(fromProgram)), LinesWithoutDate(windowReport));
+}
+
+}  // namespace
