@@ -3,12 +3,16 @@
 BUILD_DIR ?= build
 BUILD_TYPE ?= Release
 SANITIZE_DIR ?= build-asan
+FUZZ_DIR ?= build-fuzz
+# How long `make fuzz` runs each fuzz target; `make test` runs each for a few seconds.
+FUZZ_SECONDS ?= 60
+TEST_FUZZ_SECONDS ?= 3
 PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev \
-            xvfb xauth fonts-dejavu-core dpkg-dev file desktop-file-utils appstream
+            xvfb xauth fonts-dejavu-core dpkg-dev file desktop-file-utils appstream clang libclang-rt-14-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: deps configure build test test-sanitized run bench screenshot package clean
+.PHONY: deps configure build test test-sanitized fuzz run bench screenshot package clean
 
 deps:
 	@if ! locale -a 2>/dev/null | grep -qi '^en_US\.utf-\?8$$'; then \
@@ -30,10 +34,12 @@ configure: deps
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-# The plain suite, then the same suite built with AddressSanitizer and UBSan; any report fails, leaks included.
+# The plain suite, then the same suite built with AddressSanitizer and UBSan (any report fails, leaks included), then
+# a short run of every fuzz target.
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	$(MAKE) test-sanitized
+	$(MAKE) fuzz FUZZ_SECONDS=$(TEST_FUZZ_SECONDS)
 
 test-sanitized: deps
 	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZENTRIK_SANITIZE=ON
@@ -42,6 +48,15 @@ test-sanitized: deps
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1 \
 	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
+
+# Every fuzz target (clang, libFuzzer, ASan and UBSan over the Qt-free core) for FUZZ_SECONDS seconds each; prints
+# each target's executions. A finding fails the run and leaves its input under $(FUZZ_DIR)/fuzz/runs/<target>/findings.
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZENTRIK_FUZZ=ON \
+	  -DZENTRIK_FUZZ_SECONDS=$(FUZZ_SECONDS)
+	cmake --build $(FUZZ_DIR) -j $(JOBS)
+	cd $(FUZZ_DIR) && ctest --output-on-failure -j $(JOBS)
+	@cat $(FUZZ_DIR)/fuzz/runs/*/summary
 
 run: build
 	./$(BUILD_DIR)/app/zentrik
@@ -61,4 +76,4 @@ package: build
 	cmake --build $(BUILD_DIR) --target package
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)

@@ -3,7 +3,7 @@
 # other folder resolves to a stub whose #error names the rule, so an include that points the wrong way fails to
 # build and says why. docs/architecture.md explains the table.
 
-set(ZENTRIK_FOLDERS platform res catalogue controls outputs ui app)
+set(ZENTRIK_FOLDERS platform res catalogue controls outputs ui app fuzz)
 set(ZENTRIK_USES_platform "")
 set(ZENTRIK_USES_res "")
 set(ZENTRIK_USES_catalogue platform)
@@ -11,6 +11,7 @@ set(ZENTRIK_USES_controls platform)
 set(ZENTRIK_USES_outputs catalogue controls)
 set(ZENTRIK_USES_ui platform res catalogue controls outputs)
 set(ZENTRIK_USES_app ui)
+set(ZENTRIK_USES_fuzz ui)
 
 # The folders `folder` may include, itself and everything reachable through its uses.
 function(zentrik_folder_reach folder out)

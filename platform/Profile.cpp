@@ -26,13 +26,22 @@ QString Key(const char* section, const char* entry)
 
 std::string Profile::GetString(const char* section, const char* entry)
 {
-    return Settings().value(Key(section, entry)).toString().toLocal8Bit().toStdString();
+    const QVariant value = Settings().value(Key(section, entry));
+    if (value.typeId() == QMetaType::QByteArray)
+        return value.toByteArray().toStdString();
+    return value.toString().toLocal8Bit().toStdString();
 }
 
 void Profile::WriteString(const char* section, const char* entry, const std::string& value)
 {
-    Settings().setValue(Key(section, entry),
-                        QString::fromLocal8Bit(value.data(), static_cast<qsizetype>(value.size())));
+    const QByteArray bytes(value.data(), static_cast<qsizetype>(value.size()));
+    const QString text = QString::fromLocal8Bit(bytes);
+    // A text keeps the profile readable; bytes the 8-bit encoding cannot carry through one (a folder name that is not
+    // UTF-8) are stored as they are, so that the program reads back the folder it was given.
+    if (text.toLocal8Bit() == bytes)
+        Settings().setValue(Key(section, entry), text);
+    else
+        Settings().setValue(Key(section, entry), bytes);
 }
 
 std::optional<std::vector<unsigned char>> Profile::GetBinary(const char* section, const char* entry)

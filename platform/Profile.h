@@ -10,8 +10,11 @@ class Profile {
 public:
     static constexpr const char* kOrganisation = "Tor`Vel";
 
-    // The stored text, in the system's 8-bit encoding; a missing entry reads as the empty text.
+    // The stored text, in the system's 8-bit encoding; a missing entry reads as the empty text. Whatever its bytes,
+    // a text reads back exactly as it was written.
     [[nodiscard]] static std::string GetString(const char* section, const char* entry);
+    // Stores a text that the 8-bit encoding decodes and encodes back unchanged as a string value; any other as a
+    // byte value, which GetString gives back byte for byte.
     static void WriteString(const char* section, const char* entry, const std::string& value);
 
     // The stored bytes, or nothing when the entry is missing.

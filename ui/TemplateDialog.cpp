@@ -219,17 +219,23 @@ void TemplateDialog::OnDestroy() {}
 void TemplateDialog::ExchangeText(bool saveAndValidate, int number, std::string& value)
 {
     QWidget* control = Control(number);
-    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-        if (saveAndValidate)
-            value = edit->text().toLocal8Bit().toStdString();
-        else
-            edit->setText(QString::fromLocal8Bit(value));
-    } else if (auto* label = qobject_cast<QLabel*>(control)) {
-        if (saveAndValidate)
-            value = label->text().toLocal8Bit().toStdString();
-        else
-            label->setText(QString::fromLocal8Bit(value));
+    auto* edit = qobject_cast<QLineEdit*>(control);
+    auto* label = qobject_cast<QLabel*>(control);
+    if (edit == nullptr && label == nullptr)
+        return;
+    if (saveAndValidate) {
+        const QString text = edit != nullptr ? edit->text() : label->text();
+        const auto shown = m_shownTexts.find(number);
+        value = shown != m_shownTexts.end() && shown->second.text == text ? shown->second.bytes
+                                                                          : text.toLocal8Bit().toStdString();
+        return;
     }
+    const QString text = QString::fromLocal8Bit(value);
+    if (edit != nullptr)
+        edit->setText(text);
+    else
+        label->setText(text);
+    m_shownTexts[number] = ShownText{edit != nullptr ? edit->text() : label->text(), value};
 }
 
 void TemplateDialog::BuildControls()

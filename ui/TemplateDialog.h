@@ -71,7 +71,8 @@ protected:
     // Enter with no default button shown sends command 1, as in the system's dialogs.
     void keyPressEvent(QKeyEvent* event) override;
 
-    // Exchanges an 8-bit text with the text of the numbered control; a missing control leaves `value` alone.
+    // Exchanges an 8-bit text with the text of the numbered control; a missing control leaves `value` alone. A text
+    // left as it was shown gives back the very bytes it was shown for, even those the display had to replace.
     void ExchangeText(bool saveAndValidate, int number, std::string& value);
 
 private:
@@ -82,6 +83,12 @@ private:
     // The built controls, in template order.
     std::vector<QPointer<QWidget>> m_controls;
     std::map<int, std::function<void()>> m_handlers;
+    // What each text control was last given, and the text it showed for it.
+    struct ShownText {
+        QString text;
+        std::string bytes;
+    };
+    std::map<int, ShownText> m_shownTexts;
     bool m_bInitialized = false;
     bool m_bDestroyed = false;
 };

@@ -8,6 +8,8 @@
 #include "catalogue/RecordFileDecoder.h"
 #include "catalogue/RecordFileReader.h"
 #include "catalogue/RecordRow.h"
+#include "platform/FileSearch.h"
+#include "support/SpecialFiles.h"
 
 namespace {
 
@@ -72,14 +74,31 @@ TEST_F(RecordFileReader, FilesAreReadRawIntoTheZeroedBuffer)
     }
 }
 
-TEST_F(RecordFileReader, EntriesThatCannotBeReadGiveZerosAndCrcError)
+TEST_F(RecordFileReader, EntriesThatCannotBeReadGiveZerosAndCrcErrorWithoutWaiting)
 {
-    const std::string directory = m_folder.PathOf("x.rec");
-    std::filesystem::create_directory(directory);
-    for (const std::string& path : {directory, m_folder.PathOf("missing.rec")}) {
-        EXPECT_TRUE(BufferHolds(ReadRecordFileBlock(path), "")) << path;
-        EXPECT_EQ(DecodeFile(path), kCrcErrorText) << path;
+    std::filesystem::create_directory(m_folder.PathOf("x.rec"));
+    ASSERT_TRUE(testing_support::MakeFifo(m_folder.PathOf("z.rec")));
+    const testing_support::FifoWriter writer(m_folder.PathOf("z.rec"));
+    ASSERT_TRUE(writer.isOpen());
+    const testing_support::ScopedSilentStdin silentStdin;
+    ASSERT_TRUE(silentStdin.isActive());
+    std::filesystem::create_symlink("/dev/stdin", m_folder.PathOf("stdin.rec"));
+    for (const char* name : {"x.rec", "z.rec", "stdin.rec", "missing.rec"}) {
+        const std::string path = m_folder.PathOf(name);
+        EXPECT_TRUE(BufferHolds(ReadRecordFileBlock(path), "")) << name;
+        EXPECT_EQ(DecodeFile(path), kCrcErrorText) << name;
     }
+}
+
+TEST_F(RecordFileReader, FileThatVanishesAfterTheSearchFoundItGivesCrcError)
+{
+    m_folder.Write("gone_ks_vq3.rec", ExampleBytes());
+    FileSearch search;
+    ASSERT_TRUE(search.FindFile(m_folder.PathOf("*.rec")));
+    ASSERT_TRUE(search.FindNextFile());
+    ASSERT_EQ(search.GetFileName(), "gone_ks_vq3.rec");
+    std::filesystem::remove(search.GetFilePath());
+    EXPECT_EQ(DecodeFile(search.GetFilePath()), kCrcErrorText);
 }
 
 }  // namespace

@@ -24,17 +24,19 @@ inline std::string RecordBlock(std::int32_t ms)
 
 class ModFolder {
 public:
-    ModFolder()
+    // A fresh temporary folder, or a folder of this name (any bytes) inside a fresh temporary folder.
+    explicit ModFolder(const std::string& name = {})
     {
         std::string pattern = (std::filesystem::temp_directory_path() / "zentrik-mod-XXXXXX").string();
         if (::mkdtemp(pattern.data()) != nullptr)
-            m_path = pattern;
+            m_root = pattern;
+        m_path = name.empty() ? m_root : m_root / name;
         std::filesystem::create_directories(Records());
     }
     ~ModFolder()
     {
         std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
+        std::filesystem::remove_all(m_root, ignored);
     }
     ModFolder(const ModFolder&) = delete;
     ModFolder& operator=(const ModFolder&) = delete;
@@ -59,6 +61,7 @@ public:
     }
 
 private:
+    std::filesystem::path m_root;
     std::filesystem::path m_path;
 };
 

@@ -125,6 +125,47 @@ TEST_F(SetPathDialog, CancelLeavesTheFolderAsItWas)
     }
 }
 
+TEST_F(SetPathDialog, FolderLeftAsShownKeepsItsBytesEvenWhenTheyAreNoUtf8)
+{
+    const std::string latin1 = "/games/caf\xE9/kestro";
+    const QString shownLatin1 = QStringLiteral("/games/caf\uFFFD/kestro");
+    const struct {
+        const char* name;
+        std::string start;                     // the folder the dialog opens on
+        std::string browsed;                   // what the folder browser gives; empty for no browsing
+        std::function<void(QLineEdit*)> edit;  // what the user does to the text before confirming
+        QString shown;                         // the text shown before the user's edit
+        std::string confirmed;
+    } cases[] = {
+        {"unedited", latin1, "", [](QLineEdit*) {}, shownLatin1, latin1},
+        {"typed over", latin1, "", [](QLineEdit* e) { e->setText(QStringLiteral("/games/new")); }, shownLatin1,
+         "/games/new"},
+        {"edited", latin1, "",
+         [](QLineEdit* e) {
+             e->end(false);
+             e->insert(QStringLiteral("2"));
+         },
+         shownLatin1, "/games/caf\xEF\xBF\xBD/kestro2"},
+        {"browsed", "/games/old", latin1, [](QLineEdit*) {}, shownLatin1, latin1},
+    };
+    for (const auto& c : cases) {
+        CSetKSPath::SetFolderBrowser([&c] { return c.browsed; });
+        CSetKSPath fresh;
+        fresh.m_strPath = c.start;
+        QString shown;
+        const ModalAnswer::Expected<CSetKSPath> open("set-path dialog", [&](CSetKSPath* dialogShown) {
+            if (!c.browsed.empty())
+                Click(dialogShown, kIdBrowse);
+            shown = Edit(dialogShown)->text();
+            c.edit(Edit(dialogShown));
+            QTest::keyClick(dialogShown, Qt::Key_Return);
+        });
+        EXPECT_EQ(fresh.DoModal(), kIdOk) << c.name;
+        EXPECT_EQ(shown, c.shown) << c.name;
+        EXPECT_EQ(fresh.m_strPath, c.confirmed) << c.name;
+    }
+}
+
 TEST_F(SetPathDialog, SystemBrowserHasNoOwnerAndGivesTheChosenFolder)
 {
     QTemporaryDir folder;
