@@ -35,7 +35,7 @@
 #include "support/ModFolder.h"
 #include "support/ModalAnswer.h"
 #include "support/ProfileReset.h"
-#include "support/SpecialFiles.h"
+#include "support/UnusualEntries.h"
 #include "support/TempFolder.h"
 #include "ui/CRecordListDlg.h"
 #include "ui/CSetKSPath.h"

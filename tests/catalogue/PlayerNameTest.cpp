@@ -6,7 +6,7 @@
 
 #include "CatalogueTestSupport.h"
 #include "catalogue/PlayerName.h"
-#include "support/SpecialFiles.h"
+#include "support/UnusualEntries.h"
 
 namespace {
 

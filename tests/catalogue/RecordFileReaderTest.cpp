@@ -9,7 +9,7 @@
 #include "catalogue/RecordFileReader.h"
 #include "catalogue/RecordRow.h"
 #include "platform/FileSearch.h"
-#include "support/SpecialFiles.h"
+#include "support/UnusualEntries.h"
 
 namespace {
 

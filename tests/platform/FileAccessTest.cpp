@@ -15,7 +15,7 @@
 
 #include "platform/FileAccess.h"
 #include "support/ModFolder.h"
-#include "support/SpecialFiles.h"
+#include "support/UnusualEntries.h"
 
 namespace {
 
