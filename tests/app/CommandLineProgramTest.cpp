@@ -12,6 +12,7 @@
 #include <regex>
 
 #include "outputs/OutputMessages.h"
+#include "support/FileBytes.h"
 #include "support/ModFolder.h"
 #include "support/ProgramRun.h"
 
@@ -25,11 +26,7 @@ constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 const QString kProgram = QStringLiteral(ZENTRIK_EXECUTABLE);
 
-std::string ReadBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using testing_support::ReadBytes;
 
 bool Contains(const std::string& text, const std::string& part)
 {

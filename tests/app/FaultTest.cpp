@@ -31,12 +31,13 @@
 #include "outputs/OutputMessages.h"
 #include "platform/Profile.h"
 #include "res/Resource.h"
+#include "support/FileBytes.h"
 #include "support/MessageBoxSequence.h"
 #include "support/ModFolder.h"
 #include "support/ModalAnswer.h"
 #include "support/ProfileReset.h"
-#include "support/UnusualEntries.h"
 #include "support/TempFolder.h"
+#include "support/UnusualEntries.h"
 #include "ui/CRecordListDlg.h"
 #include "ui/CSetKSPath.h"
 #include "ui/KestroPathSetting.h"
@@ -97,11 +98,7 @@ std::unique_ptr<ModalAnswer::Expected<QFileDialog>> AnswerSaveAs(const std::stri
     });
 }
 
-std::string ReadBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using testing_support::ReadBytes;
 
 class FaultTest : public ::testing::Test {
 protected:

@@ -9,11 +9,9 @@
 #include <string>
 #include <vector>
 
-inline std::string ReadBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+#include "support/FileBytes.h"
+
+using testing_support::ReadBytes;
 
 // The lines of a text split at "\n"; a text without a final "\n" has its last line without one.
 inline std::vector<std::string> SplitLines(const std::string& text)

@@ -15,6 +15,7 @@
 #include "outputs/OutputMessages.h"
 #include "res/IconImage.h"
 #include "res/Resource.h"
+#include "support/FileBytes.h"
 #include "support/ModalAnswer.h"
 #include "support/ProgramRun.h"
 #include "ui/AppIcon.h"
@@ -35,8 +36,7 @@ constexpr std::size_t kDateLine = 2;
 
 std::string ReadBytes(const QString& path)
 {
-    std::ifstream in(path.toStdString(), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return testing_support::ReadBytes(path.toStdString());
 }
 
 // The report's lines without the date line, which differs from run to run.

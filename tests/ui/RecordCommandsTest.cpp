@@ -17,6 +17,7 @@
 
 #include "outputs/OutputMessages.h"
 #include "res/Resource.h"
+#include "support/FileBytes.h"
 #include "support/MessageBoxSequence.h"
 #include "support/ModFolder.h"
 #include "support/ModalAnswer.h"
@@ -35,11 +36,7 @@ constexpr int kPhysicsColumn = 1;
 constexpr int kMapNameColumn = 0;
 constexpr int kTimeColumn = 5;
 
-std::string ReadBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using testing_support::ReadBytes;
 
 class RecordCommandsTest : public ::testing::Test {
 protected:
