@@ -24,6 +24,7 @@ void RecordCatalogue::ScanRecords(const std::string& modPath)
     FileSearch search;
     if (!search.FindFile(RecordsFolder(modPath) + kRecordPattern))
         return;
+    m_codePage = CodePage::Current();
     // Room for every row the scan can take, the one that meets the limit included.
     m_pending.reserve(kMaxRecordFiles + 1);
     while (search.FindNextFile()) {
@@ -62,12 +63,11 @@ bool RecordCatalogue::LoadRecordFile(const FileSearch& found)
 
 bool RecordCatalogue::AddRecordRow(const FileSearch& found, const std::string& decoderText)
 {
-    RecordRow row = BuildRecordRow(found.GetFileTitle(), found.GetFileName(), decoderText);
     // The table was emptied when the scan began, so a row's position is the count before it.
     const int index = m_table.GetRowCount() + static_cast<int>(m_pending.size());
     if (index < kMaxRecordFiles)
-        g_recordFileNames[static_cast<std::size_t>(index)] = row.fileName;
-    m_pending.push_back(std::move(row).ColumnTexts());
+        g_recordFileNames[static_cast<std::size_t>(index)] = found.GetFileName();
+    m_pending.push_back(BuildRecordColumns(found.GetFileTitle(), decoderText, m_codePage));
     if (index >= kMaxRecordFiles) {
         // The rows are in the table before the message shows, as when they were added one by one.
         FlushRows();

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/CodePage.h"
+
 class FileSearch;
 class RecordTable;
 
@@ -37,6 +39,8 @@ private:
     void FlushRows();
 
     RecordTable& m_table;
+    // The code page of the scan under way: one locale for every title of a scan.
+    CodePage m_codePage;
     std::vector<std::vector<std::string>> m_pending;
     std::function<void()> m_onLimit;
 };

@@ -3,23 +3,15 @@
 #include <ostream>
 
 #include "catalogue/RecordTitle.h"
+#include "platform/CodePage.h"
 
 namespace {
 constexpr std::size_t kColumnCount = 6;
 }  // namespace
 
-std::vector<std::string> RecordRow::ColumnTexts() const&
+std::vector<std::string> RecordRow::ColumnTexts() const
 {
     return {mapName, physics, gameType, mode, route, timeText};
-}
-
-std::vector<std::string> RecordRow::ColumnTexts() &&
-{
-    std::vector<std::string> texts;
-    texts.reserve(kColumnCount);
-    for (std::string* text : {&mapName, &physics, &gameType, &mode, &route, &timeText})
-        texts.push_back(std::move(*text));
-    return texts;
 }
 
 bool operator==(const RecordRow& a, const RecordRow& b)
@@ -42,20 +34,26 @@ void PrintTo(const RecordRow& row, std::ostream* os)
 
 RecordRow BuildRecordRow(std::string_view title, std::string_view fileName, std::string_view decoderText)
 {
-    RecordRow row;
-    row.fileName = std::string(fileName);
+    std::vector<std::string> texts = BuildRecordColumns(title, decoderText, CodePage::Current());
+    return RecordRow{std::move(texts[0]), std::move(texts[1]), std::move(texts[2]), std::move(texts[3]),
+                     std::move(texts[4]), std::move(texts[5]), std::string(fileName)};
+}
+
+std::vector<std::string> BuildRecordColumns(std::string_view title, std::string_view decoderText,
+                                            const CodePage& codePage)
+{
+    std::vector<std::string> texts(kColumnCount);
     if (decoderText == kCrcErrorText) {
-        for (std::string* text : {&row.mapName, &row.physics, &row.gameType, &row.mode, &row.route, &row.timeText})
-            text->assign(kCrcErrorText);
-        return row;
+        for (std::string& text : texts) text.assign(kCrcErrorText);
+        return texts;
     }
 
-    ParsedTitle parsed = ParseRecordTitle(title);
-    row.mapName = std::move(parsed.mapName);
-    row.physics = std::move(parsed.physics);
-    row.gameType = std::move(parsed.gameType);
-    row.mode = ModeNameFromToken(parsed.modeToken);
-    row.route = std::move(parsed.route);
-    row.timeText = std::string(decoderText);
-    return row;
+    ParsedTitle parsed = ParseRecordTitle(title, codePage);
+    texts[0] = std::move(parsed.mapName);
+    texts[1] = std::move(parsed.physics);
+    texts[2] = std::move(parsed.gameType);
+    texts[3] = ModeNameFromToken(parsed.modeToken);
+    texts[4] = std::move(parsed.route);
+    texts[5].assign(decoderText);
+    return texts;
 }

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+class CodePage;
+
 // The result text of a block that fails its checks; a row built from it shows it in every column.
 inline constexpr std::string_view kCrcErrorText = "CRC error";
 
@@ -19,10 +21,8 @@ struct RecordRow {
     std::string timeText;
     std::string fileName;  // with extension; not a column
 
-    // The six column texts in column order (Map Name, Physics, Game Type, Mode, Route, Time); the second form
-    // moves them out of a row that is done with.
-    [[nodiscard]] std::vector<std::string> ColumnTexts() const&;
-    [[nodiscard]] std::vector<std::string> ColumnTexts() &&;
+    // The six column texts in column order (Map Name, Physics, Game Type, Mode, Route, Time).
+    [[nodiscard]] std::vector<std::string> ColumnTexts() const;
 };
 
 bool operator==(const RecordRow& a, const RecordRow& b);
@@ -32,3 +32,7 @@ void PrintTo(const RecordRow& row, std::ostream* os);
 // Builds the row of one record file. A decoder text of "CRC error" fills all six columns with it and
 // leaves the title unread; otherwise the title gives the five descriptive texts. fileName is always kept.
 [[nodiscard]] RecordRow BuildRecordRow(std::string_view title, std::string_view fileName, std::string_view decoderText);
+// The same row's six column texts, in column order, built in place: all a scan keeps of a row. The title's
+// underscores are searched in `codePage`.
+[[nodiscard]] std::vector<std::string> BuildRecordColumns(std::string_view title, std::string_view decoderText,
+                                                          const CodePage& codePage);

@@ -1,11 +1,13 @@
 #include "catalogue/RecordTitle.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/Atoi.h"
-#include "platform/CodePage.h"
 
 namespace {
+
+using namespace std::string_view_literals;
 
 constexpr std::string_view kNone = "None";
 constexpr char kSeparator = '_';
@@ -26,42 +28,48 @@ constexpr std::array<std::string_view, 8> kModeNames = {
     "7-Original Quake3",
 };
 
-// The title's working copy; every step stays inside it.
+// The title's working copy, held in place: every step stays inside its kMaxTitleBytes bytes.
 class WorkingTitle {
 public:
-    explicit WorkingTitle(std::string_view title)
-        : m_text(title.substr(0, kMaxTitleBytes)), m_codePage(CodePage::Current())
+    WorkingTitle(std::string_view title, const CodePage& codePage) : m_codePage(codePage)
     {
+        m_size = std::min(title.size(), kMaxTitleBytes);
+        std::copy_n(title.data(), m_size, m_bytes.data());
     }
 
-    [[nodiscard]] const std::string& text() const { return m_text; }
+    [[nodiscard]] std::string_view text() const { return {m_bytes.data(), m_size}; }
 
-    [[nodiscard]] std::string Token() const
+    [[nodiscard]] std::string_view Token() const
     {
-        const std::size_t pos = m_codePage.FindLast(m_text, kSeparator);
-        return pos == std::string::npos ? m_text : m_text.substr(pos + 1);
+        const std::size_t pos = m_codePage.FindLast(text(), kSeparator);
+        return pos == std::string_view::npos ? text() : text().substr(pos + 1);
     }
 
     // Deletes count bytes from the last underscore on, or fewer at the end of the text; with no
     // underscore the token is the whole text, so the whole text goes.
     void RemoveAtLastUnderscore(std::size_t count)
     {
-        const std::size_t pos = m_codePage.FindLast(m_text, kSeparator);
-        if (pos == std::string::npos)
-            m_text.clear();
-        else
-            m_text.erase(pos, count);
+        const std::size_t pos = m_codePage.FindLast(text(), kSeparator);
+        if (pos == std::string_view::npos) {
+            m_size = 0;
+            return;
+        }
+        count = std::min(count, m_size - pos);
+        char* const at = m_bytes.data() + pos;
+        std::copy(at + count, m_bytes.data() + m_size, at);
+        m_size -= count;
     }
 
     std::string TakeToken()
     {
-        std::string token = Token();
+        std::string token(Token());
         RemoveAtLastUnderscore(token.size() + 1);
         return token;
     }
 
 private:
-    std::string m_text;
+    std::array<char, kMaxTitleBytes> m_bytes;
+    std::size_t m_size = 0;
     CodePage m_codePage;
 };
 
@@ -72,40 +80,38 @@ bool IsPhysicsCode(std::string_view token)
 
 }  // namespace
 
-ParsedTitle ParseRecordTitle(std::string_view title)
+ParsedTitle ParseRecordTitle(std::string_view title, const CodePage& codePage)
 {
-    WorkingTitle work(title);
-    ParsedTitle parsed;
-    const std::string last = work.Token();
+    WorkingTitle work(title, codePage);
+    const std::string_view last = work.Token();
 
     if (IsPhysicsCode(last)) {
-        parsed.physics = work.TakeToken();
+        std::string physics = work.TakeToken();
         const std::string code = work.TakeToken();
-        parsed.gameType = code == "ks" ? "Kestro" : "Kestro MP";
-        parsed.mapName = work.text();
-        parsed.modeToken = kNone;
-        parsed.route = kNone;
-        return parsed;
+        std::string gameType(code == "ks"sv ? "Kestro"sv : "Kestro MP"sv);
+        return ParsedTitle{std::string(work.text()), std::move(physics), std::move(gameType), std::string(kNone),
+                           std::string(kNone)};
     }
 
-    parsed.modeToken = last;
+    std::string modeToken(last);
     work.RemoveAtLastUnderscore(kModeTokenCut);
-    parsed.physics = work.Token();
+    std::string physics(work.Token());
     work.RemoveAtLastUnderscore(kPhysicsTokenCut);
-    const std::string code = work.TakeToken();
-    parsed.route = kNone;
-    if (code == "pr") {
-        parsed.gameType = "Pennantrun";
-    } else if (code == "mpr") {
-        parsed.gameType = "Pennantrun MP";
-    } else if (code == "sp" || code == "msp") {
-        parsed.gameType = code == "sp" ? "Stuntplay" : "Stuntplay MP";
-        parsed.route = work.TakeToken();
+    std::string code = work.TakeToken();
+    std::string route(kNone);
+    std::string gameType;
+    if (code == "pr"sv) {
+        gameType = "Pennantrun"sv;
+    } else if (code == "mpr"sv) {
+        gameType = "Pennantrun MP"sv;
+    } else if (code == "sp"sv || code == "msp"sv) {
+        gameType = code == "sp"sv ? "Stuntplay"sv : "Stuntplay MP"sv;
+        route = work.TakeToken();
     } else {
-        parsed.gameType = code;
+        gameType = std::move(code);
     }
-    parsed.mapName = work.text();
-    return parsed;
+    return ParsedTitle{std::string(work.text()), std::move(physics), std::move(gameType), std::move(modeToken),
+                       std::move(route)};
 }
 
 std::string ModeNameFromToken(std::string_view token)

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/CodePage.h"
+
 // Longer titles are cut to this many bytes before they are parsed.
 inline constexpr std::size_t kMaxTitleBytes = 255;
 
@@ -19,8 +21,8 @@ struct ParsedTitle {
 
 // Never refuses a title: one with too few underscores for its form parses to whatever the steps leave,
 // where a missing token is the whole remaining text and removing it leaves the empty text.
-// Underscores are searched multibyte-aware in CodePage::Current().
-[[nodiscard]] ParsedTitle ParseRecordTitle(std::string_view title);
+// Underscores are searched multibyte-aware in `codePage`.
+[[nodiscard]] ParsedTitle ParseRecordTitle(std::string_view title, const CodePage& codePage = CodePage::Current());
 
 // "None" stays "None"; a token whose leading number (read as atoi reads it) is 0 to 7 gives that mode's
 // name, so a token with no number gives "0-Custom settings"; any other number leaves the token unchanged.

@@ -9,6 +9,24 @@ char FoldCase(char c)
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+// "*" and a plain tail, as in "*.rec": the common case of every scan.
+bool IsTailPattern(std::string_view pattern)
+{
+    return !pattern.empty() && pattern.front() == '*' && pattern.find_first_of("*?", 1) == std::string_view::npos;
+}
+
+bool EndsWithFolded(std::string_view name, std::string_view tail)
+{
+    if (name.size() < tail.size())
+        return false;
+    const std::string_view end = name.substr(name.size() - tail.size());
+    for (std::size_t i = 0; i < tail.size(); ++i) {
+        if (FoldCase(tail[i]) != FoldCase(end[i]))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 FileSearch::~FileSearch()
@@ -22,6 +40,7 @@ bool FileSearch::FindFile(const std::string& pattern)
     const std::size_t slash = pattern.rfind(kSeparator);
     m_folder = slash == std::string::npos ? std::string(".") : pattern.substr(0, slash);
     m_pattern = slash == std::string::npos ? pattern : pattern.substr(slash + 1);
+    m_bTailPattern = IsTailPattern(m_pattern);
     m_dir = opendir(m_folder.empty() ? "/" : m_folder.c_str());
     return m_dir != nullptr;
 }
@@ -30,9 +49,11 @@ bool FileSearch::FindNextFile()
 {
     if (!m_dir)
         return false;
+    const std::string_view tail = m_bTailPattern ? std::string_view(m_pattern).substr(1) : std::string_view();
     while (const dirent* entry = readdir(m_dir)) {
-        if (MatchesWildcard(entry->d_name, m_pattern)) {
-            m_fileName = entry->d_name;
+        const std::string_view name(entry->d_name);
+        if (m_bTailPattern ? EndsWithFolded(name, tail) : MatchesWildcard(name, m_pattern)) {
+            m_fileName.assign(name);
             m_bListedRegular = entry->d_type == DT_REG;
             return true;
         }
@@ -63,18 +84,8 @@ std::string_view FileSearch::TitleOf(std::string_view fileName)
 
 bool FileSearch::MatchesWildcard(std::string_view name, std::string_view pattern)
 {
-    // "*" and a plain tail, as in "*.rec", is a comparison of the name's end: the common case of every scan.
-    if (!pattern.empty() && pattern.front() == '*' && pattern.find_first_of("*?", 1) == std::string_view::npos) {
-        const std::string_view tail = pattern.substr(1);
-        if (name.size() < tail.size())
-            return false;
-        const std::string_view end = name.substr(name.size() - tail.size());
-        for (std::size_t i = 0; i < tail.size(); ++i) {
-            if (FoldCase(tail[i]) != FoldCase(end[i]))
-                return false;
-        }
-        return true;
-    }
+    if (IsTailPattern(pattern))
+        return EndsWithFolded(name, pattern.substr(1));
     // Greedy match with one backtrack point: linear enough for file names.
     std::size_t n = 0, p = 0;
     std::size_t starP = std::string_view::npos, starN = 0;

@@ -40,6 +40,7 @@ private:
     DIR* m_dir = nullptr;
     std::string m_folder;
     std::string m_pattern;
+    bool m_bTailPattern = false;
     std::string m_fileName;
     bool m_bListedRegular = false;
 };
