@@ -24,12 +24,7 @@ std::vector<RowTexts> ReportRows(const RecordRowList& table)
 {
     std::vector<RowTexts> rows;
     rows.reserve(table.rows().size());
-    for (const RecordRowList::Row& row : table.rows()) {
-        RowTexts texts;
-        for (std::size_t column = 0; column < texts.size() && column < row.texts.size(); ++column)
-            texts[column] = row.texts[column];
-        rows.push_back(std::move(texts));
-    }
+    for (const RecordRowList::Row& row : table.rows()) rows.push_back(row.texts);
     return rows;
 }
 

@@ -38,7 +38,7 @@ void RecordCatalogue::ScanRecords(const std::string& modPath)
 void RecordCatalogue::FlushRows()
 {
     if (!m_pending.empty())
-        m_table.AppendRows(std::move(m_pending));
+        m_table.AppendRows(m_pending);
     m_pending.clear();
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/RecordRow.h"
 #include "platform/CodePage.h"
 
 class FileSearch;
@@ -41,6 +42,7 @@ private:
     RecordTable& m_table;
     // The code page of the scan under way: one locale for every title of a scan.
     CodePage m_codePage;
-    std::vector<std::vector<std::string>> m_pending;
+    // Kept between scans, so that a rescan reuses its room.
+    std::vector<RecordTexts> m_pending;
     std::function<void()> m_onLimit;
 };

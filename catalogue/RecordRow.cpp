@@ -5,11 +5,7 @@
 #include "catalogue/RecordTitle.h"
 #include "platform/CodePage.h"
 
-namespace {
-constexpr std::size_t kColumnCount = 6;
-}  // namespace
-
-std::vector<std::string> RecordRow::ColumnTexts() const
+RecordTexts RecordRow::ColumnTexts() const
 {
     return {mapName, physics, gameType, mode, route, timeText};
 }
@@ -34,26 +30,20 @@ void PrintTo(const RecordRow& row, std::ostream* os)
 
 RecordRow BuildRecordRow(std::string_view title, std::string_view fileName, std::string_view decoderText)
 {
-    std::vector<std::string> texts = BuildRecordColumns(title, decoderText, CodePage::Current());
+    RecordTexts texts = BuildRecordColumns(title, decoderText, CodePage::Current());
     return RecordRow{std::move(texts[0]), std::move(texts[1]), std::move(texts[2]), std::move(texts[3]),
                      std::move(texts[4]), std::move(texts[5]), std::string(fileName)};
 }
 
-std::vector<std::string> BuildRecordColumns(std::string_view title, std::string_view decoderText,
-                                            const CodePage& codePage)
+RecordTexts BuildRecordColumns(std::string_view title, std::string_view decoderText, const CodePage& codePage)
 {
-    std::vector<std::string> texts(kColumnCount);
     if (decoderText == kCrcErrorText) {
-        for (std::string& text : texts) text.assign(kCrcErrorText);
+        RecordTexts texts;
+        texts.fill(std::string(kCrcErrorText));
         return texts;
     }
 
     ParsedTitle parsed = ParseRecordTitle(title, codePage);
-    texts[0] = std::move(parsed.mapName);
-    texts[1] = std::move(parsed.physics);
-    texts[2] = std::move(parsed.gameType);
-    texts[3] = ModeNameFromToken(parsed.modeToken);
-    texts[4] = std::move(parsed.route);
-    texts[5].assign(decoderText);
-    return texts;
+    return RecordTexts{std::move(parsed.mapName), std::move(parsed.physics), std::move(parsed.gameType),
+                       ModeNameFromToken(parsed.modeToken), std::move(parsed.route), std::string(decoderText)};
 }

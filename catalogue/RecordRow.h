@@ -2,12 +2,17 @@
 // One record file's row of the records table, and how it is built from the file's name and the
 // decoder's result text.
 
+#include <array>
+#include <cstddef>
 #include <iosfwd>
 #include <string>
 #include <string_view>
-#include <vector>
 
 class CodePage;
+
+// A row's six column texts in column order: Map Name, Physics, Game Type, Mode, Route, Time.
+inline constexpr std::size_t kRecordColumnCount = 6;
+using RecordTexts = std::array<std::string, kRecordColumnCount>;
 
 // The result text of a block that fails its checks; a row built from it shows it in every column.
 inline constexpr std::string_view kCrcErrorText = "CRC error";
@@ -21,8 +26,7 @@ struct RecordRow {
     std::string timeText;
     std::string fileName;  // with extension; not a column
 
-    // The six column texts in column order (Map Name, Physics, Game Type, Mode, Route, Time).
-    [[nodiscard]] std::vector<std::string> ColumnTexts() const;
+    [[nodiscard]] RecordTexts ColumnTexts() const;
 };
 
 bool operator==(const RecordRow& a, const RecordRow& b);
@@ -34,5 +38,5 @@ void PrintTo(const RecordRow& row, std::ostream* os);
 [[nodiscard]] RecordRow BuildRecordRow(std::string_view title, std::string_view fileName, std::string_view decoderText);
 // The same row's six column texts, in column order, built in place: all a scan keeps of a row. The title's
 // underscores are searched in `codePage`.
-[[nodiscard]] std::vector<std::string> BuildRecordColumns(std::string_view title, std::string_view decoderText,
-                                                          const CodePage& codePage);
+[[nodiscard]] RecordTexts BuildRecordColumns(std::string_view title, std::string_view decoderText,
+                                             const CodePage& codePage);

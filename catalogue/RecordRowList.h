@@ -1,7 +1,6 @@
 #pragma once
 // A table of record rows held in memory, for a scan that needs no widget.
 
-#include <string>
 #include <vector>
 
 #include "catalogue/RecordTable.h"
@@ -9,12 +8,12 @@
 class RecordRowList : public RecordTable {
 public:
     struct Row {
-        std::vector<std::string> texts;
+        RecordTexts texts;
         int fileIndex = 0;
     };
 
     void DeleteAllRows() override { m_rows.clear(); }
-    void AppendRows(std::vector<std::vector<std::string>> rows) override;
+    void AppendRows(std::vector<RecordTexts>& rows) override;
     [[nodiscard]] int GetRowCount() const override { return static_cast<int>(m_rows.size()); }
 
     [[nodiscard]] const std::vector<Row>& rows() const { return m_rows; }

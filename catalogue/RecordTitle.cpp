@@ -39,35 +39,40 @@ public:
 
     [[nodiscard]] std::string_view text() const { return {m_bytes.data(), m_size}; }
 
-    [[nodiscard]] std::string_view Token() const
-    {
-        const std::size_t pos = m_codePage.FindLast(text(), kSeparator);
-        return pos == std::string_view::npos ? text() : text().substr(pos + 1);
-    }
+    [[nodiscard]] std::string_view Token() const { return TokenAfter(LastSeparator()); }
 
     // Deletes count bytes from the last underscore on, or fewer at the end of the text; with no
     // underscore the token is the whole text, so the whole text goes.
-    void RemoveAtLastUnderscore(std::size_t count)
-    {
-        const std::size_t pos = m_codePage.FindLast(text(), kSeparator);
-        if (pos == std::string_view::npos) {
-            m_size = 0;
-            return;
-        }
-        count = std::min(count, m_size - pos);
-        char* const at = m_bytes.data() + pos;
-        std::copy(at + count, m_bytes.data() + m_size, at);
-        m_size -= count;
-    }
+    void RemoveAtLastUnderscore(std::size_t count) { RemoveFrom(LastSeparator(), count); }
 
     std::string TakeToken()
     {
-        std::string token(Token());
-        RemoveAtLastUnderscore(token.size() + 1);
+        const std::size_t pos = LastSeparator();
+        std::string token(TokenAfter(pos));
+        RemoveFrom(pos, token.size() + 1);
         return token;
     }
 
 private:
+    [[nodiscard]] std::size_t LastSeparator() const { return m_codePage.FindLast(text(), kSeparator); }
+
+    [[nodiscard]] std::string_view TokenAfter(std::size_t separator) const
+    {
+        return separator == std::string_view::npos ? text() : text().substr(separator + 1);
+    }
+
+    void RemoveFrom(std::size_t separator, std::size_t count)
+    {
+        if (separator == std::string_view::npos) {
+            m_size = 0;
+            return;
+        }
+        count = std::min(count, m_size - separator);
+        char* const at = m_bytes.data() + separator;
+        std::copy(at + count, m_bytes.data() + m_size, at);
+        m_size -= count;
+    }
+
     std::array<char, kMaxTitleBytes> m_bytes;
     std::size_t m_size = 0;
     CodePage m_codePage;

@@ -80,8 +80,7 @@ void CheckParse(std::string_view title, bool singleByte)
 void CheckRow(std::string_view title, std::string_view fileName, std::string_view decoderText)
 {
     const RecordRow row = BuildRecordRow(title, fileName, decoderText);
-    const std::vector<std::string> texts = row.ColumnTexts();
-    Require(texts.size() == 6, "a row has six texts");
+    const RecordTexts texts = row.ColumnTexts();
     Require(row.fileName == fileName, "the file name is kept");
     if (decoderText == kCrcErrorText) {
         for (const std::string& text : texts) Require(text == kCrcErrorText, "a damaged file fills every column");

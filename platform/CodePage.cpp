@@ -85,10 +85,8 @@ std::size_t CodePage::Find(std::string_view text, char c, std::size_t from) cons
     return std::string_view::npos;
 }
 
-std::size_t CodePage::FindLast(std::string_view text, char c) const
+std::size_t CodePage::FindLastMultiByte(std::string_view text, char c) const
 {
-    if (m_kind == Kind::SingleByte)
-        return text.rfind(c);
     std::size_t found = std::string_view::npos;
     for (std::size_t pos = 0; pos < text.size(); pos += CharLength(text, pos)) {
         if (text[pos] == c)

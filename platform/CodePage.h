@@ -28,12 +28,17 @@ public:
 
     // Position of the first byte `c` at or after `from` that is a character of its own; npos if none.
     [[nodiscard]] std::size_t Find(std::string_view text, char c, std::size_t from = 0) const;
-    // Position of the last byte `c` that is a character of its own; npos if none.
-    [[nodiscard]] std::size_t FindLast(std::string_view text, char c) const;
+    // Position of the last byte `c` that is a character of its own; npos if none. Inline for the single-byte
+    // case, which every title parse of a UTF-8 system takes several times.
+    [[nodiscard]] std::size_t FindLast(std::string_view text, char c) const
+    {
+        return m_kind == Kind::SingleByte ? text.rfind(c) : FindLastMultiByte(text, c);
+    }
     // Position of the first occurrence of `needle` that starts on a character boundary; npos if none.
     [[nodiscard]] std::size_t FindText(std::string_view text, std::string_view needle) const;
 
 private:
+    [[nodiscard]] std::size_t FindLastMultiByte(std::string_view text, char c) const;
     // Length in bytes of the character that starts at `pos` (1, or 2 for a lead byte with a byte after it).
     [[nodiscard]] std::size_t CharLength(std::string_view text, std::size_t pos) const;
 

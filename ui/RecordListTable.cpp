@@ -1,5 +1,7 @@
 #include "ui/RecordListTable.h"
 
+#include <iterator>
+
 #include "controls/CSortableListCtrl.h"
 
 void RecordListTable::DeleteAllRows()
@@ -7,12 +9,16 @@ void RecordListTable::DeleteAllRows()
     m_list.DeleteAllRows();
 }
 
-void RecordListTable::AppendRows(std::vector<std::vector<std::string>> rows)
+void RecordListTable::AppendRows(std::vector<RecordTexts>& rows)
 {
     std::vector<ListRowData> added;
     added.reserve(rows.size());
     int fileIndex = m_list.GetRowCount();
-    for (std::vector<std::string>& texts : rows) added.push_back(ListRowData{std::move(texts), fileIndex++});
+    for (RecordTexts& texts : rows) {
+        added.push_back(ListRowData{std::vector<std::string>(std::make_move_iterator(texts.begin()),
+                                                             std::make_move_iterator(texts.end())),
+                                    fileIndex++});
+    }
     m_list.AppendRows(std::move(added));
 }
 

@@ -11,7 +11,7 @@ public:
     explicit RecordListTable(CSortableListCtrl& list) : m_list(list) {}
 
     void DeleteAllRows() override;
-    void AppendRows(std::vector<std::vector<std::string>> rows) override;
+    void AppendRows(std::vector<RecordTexts>& rows) override;
     [[nodiscard]] int GetRowCount() const override;
 
 private:

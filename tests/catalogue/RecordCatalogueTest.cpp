@@ -52,12 +52,12 @@ TEST_F(RecordCatalogueTest, EveryRowLeadsToItsOwnFile)
         const std::string& name = g_recordFileNames[static_cast<std::size_t>(row.fileIndex)];
         names.insert(name);
         if (name == "st1_ks_vq3.rec") {
-            EXPECT_EQ(row.texts, (std::vector<std::string>{"st1", "vq3", "Kestro", "None", "None", "1:23.456"}));
+            EXPECT_EQ(row.texts, (RecordTexts{"st1", "vq3", "Kestro", "None", "None", "1:23.456"}));
         } else if (name == "arena_pr_cpm_3.REC") {
             EXPECT_EQ(row.texts[2], "Pennantrun");
             EXPECT_EQ(row.texts[5], "1:01.001");
         } else {
-            EXPECT_EQ(row.texts, std::vector<std::string>(6, "CRC error")) << name;
+            for (const std::string& text : row.texts) EXPECT_EQ(text, "CRC error") << name;
         }
     }
     EXPECT_EQ(names,

@@ -81,8 +81,7 @@ TEST(RecordRow, CrcErrorFillsEveryColumnAndKeepsTheFileName)
 TEST(RecordRow, ColumnTextsAreInColumnOrderWithoutTheFileName)
 {
     const RecordRow row{"map", "vq3", "Stuntplay", "5-Swinging hook", "loop", kTime, "f.rec"};
-    EXPECT_EQ(row.ColumnTexts(),
-              (std::vector<std::string>{"map", "vq3", "Stuntplay", "5-Swinging hook", "loop", kTime}));
+    EXPECT_EQ(row.ColumnTexts(), (RecordTexts{"map", "vq3", "Stuntplay", "5-Swinging hook", "loop", kTime}));
 }
 
 TEST(ModeName, TokensAreReadAsAtoiReadsThem)
