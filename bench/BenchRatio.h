@@ -2,9 +2,11 @@
 // Runs the registered benchmarks several times in one process, interleaved, and compares each subject with its
 // floor measured in the same run: for every ratio it prints "RATIO <name> <median> (goal <= <goal>)", the median of
 // the ratios of the repetitions, and gives the exit code, non-zero when a ratio misses its goal. With --report-only
-// the ratios are printed but not judged, for a quick run that only checks the program works.
+// the ratios are printed but not judged, for a quick run that only checks the program works. RunSideBySide times a
+// subject and its floor within one benchmark, in turn.
 
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -16,9 +18,13 @@
 
 namespace bench {
 
+inline constexpr const char* kSubjectCounter = "subject";
+inline constexpr const char* kFloorCounter = "floor";
+
 // A ratio of two benchmarks' CPU times (the process's, system time included, which a busy machine disturbs less than
 // wall time), or of what they both report under `measure`: "real" for wall time (a benchmark that times another
-// process itself), or one of their counters.
+// process itself), or one of their counters. SideBySide is the ratio of the two counters of one RunSideBySide
+// benchmark.
 struct Ratio {
     Ratio(std::string ratioName, std::string subjectName, std::string floorName, double ratioGoal,
           std::string measured = "cpu")
@@ -26,8 +32,16 @@ struct Ratio {
           subject(std::move(subjectName)),
           floor(std::move(floorName)),
           goal(ratioGoal),
-          measure(std::move(measured))
+          measure(measured),
+          floorMeasure(std::move(measured))
     {
+    }
+
+    static Ratio SideBySide(std::string ratioName, const std::string& benchmarkName, double ratioGoal)
+    {
+        Ratio ratio(std::move(ratioName), benchmarkName, benchmarkName, ratioGoal, kSubjectCounter);
+        ratio.floorMeasure = kFloorCounter;
+        return ratio;
     }
 
     std::string name;
@@ -35,7 +49,46 @@ struct Ratio {
     std::string floor;
     double goal;
     std::string measure;
+    std::string floorMeasure;
 };
+
+inline double ProcessCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+template <class Work>
+double CpuSecondsOf(Work& work)
+{
+    const double start = ProcessCpuSeconds();
+    work();
+    return ProcessCpuSeconds() - start;
+}
+
+// Runs `subject` and `floor` once each per iteration, the two taking turns at going first, and reports the process
+// CPU time of each per iteration as the counters "subject" and "floor". Side by side at this grain both meet the same
+// moments of a busy machine, where two benchmarks run one after the other do not.
+template <class Subject, class Floor>
+void RunSideBySide(benchmark::State& state, Subject subject, Floor floor)
+{
+    double subjectSeconds = 0.0;
+    double floorSeconds = 0.0;
+    bool subjectFirst = false;
+    for (auto _ : state) {
+        subjectFirst = !subjectFirst;
+        if (subjectFirst) {
+            subjectSeconds += CpuSecondsOf(subject);
+            floorSeconds += CpuSecondsOf(floor);
+        } else {
+            floorSeconds += CpuSecondsOf(floor);
+            subjectSeconds += CpuSecondsOf(subject);
+        }
+    }
+    state.counters[kSubjectCounter] = benchmark::Counter(subjectSeconds, benchmark::Counter::kAvgIterations);
+    state.counters[kFloorCounter] = benchmark::Counter(floorSeconds, benchmark::Counter::kAvgIterations);
+}
 
 inline constexpr int kRepetitions = 7;
 
@@ -78,7 +131,7 @@ inline double Median(std::vector<double> values)
 inline double MedianRatio(const RepetitionRecorder& recorder, const Ratio& ratio)
 {
     const std::vector<double>& subject = recorder.ValuesOf(ratio.subject, ratio.measure);
-    const std::vector<double>& floor = recorder.ValuesOf(ratio.floor, ratio.measure);
+    const std::vector<double>& floor = recorder.ValuesOf(ratio.floor, ratio.floorMeasure);
     std::vector<double> ratios;
     for (std::size_t i = 0; i < std::min(subject.size(), floor.size()); ++i) {
         if (floor[i] > 0.0)

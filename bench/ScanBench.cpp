@@ -17,38 +17,35 @@ const bench::BenchModFolder& ModFolder()
     return folder;
 }
 
-void BM_Floor_ListAndRead(benchmark::State& state)
-{
-    const std::string folder = ModFolder().records();
-    for (auto _ : state) {
-        const int files = bench::ListAndRead(folder, [](const char* name, const char* bytes, long count) {
-            benchmark::DoNotOptimize(name);
-            benchmark::DoNotOptimize(bytes);
-            benchmark::DoNotOptimize(count);
-        });
-        benchmark::DoNotOptimize(files);
-    }
-}
-
-void BM_Scan(benchmark::State& state)
+void BM_ScanBesideFloor(benchmark::State& state)
 {
     RecordRowList rows;
     RecordCatalogue catalogue(rows, [] {});
     const std::string modPath = ModFolder().path();
-    for (auto _ : state) {
-        catalogue.ScanRecords(modPath);
-        benchmark::DoNotOptimize(rows.GetRowCount());
-    }
+    const std::string folder = ModFolder().records();
+    bench::RunSideBySide(
+        state,
+        [&] {
+            catalogue.ScanRecords(modPath);
+            benchmark::DoNotOptimize(rows.GetRowCount());
+        },
+        [&] {
+            const int files = bench::ListAndRead(folder, [](const char* name, const char* bytes, long count) {
+                benchmark::DoNotOptimize(name);
+                benchmark::DoNotOptimize(bytes);
+                benchmark::DoNotOptimize(count);
+            });
+            benchmark::DoNotOptimize(files);
+        });
     if (rows.GetRowCount() != bench::kRecordFiles)
         state.SkipWithError("the scan did not find every file");
 }
 
-BENCHMARK(BM_Floor_ListAndRead)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Scan)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScanBesideFloor)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    return bench::RunRatios(argc, argv, {{"scan", "BM_Scan", "BM_Floor_ListAndRead", kGoal}});
+    return bench::RunRatios(argc, argv, {bench::Ratio::SideBySide("scan", "BM_ScanBesideFloor", kGoal)});
 }

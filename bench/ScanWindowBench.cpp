@@ -25,47 +25,50 @@ const bench::BenchModFolder& ModFolder()
     return folder;
 }
 
-void BM_Floor_ListReadAndModel(benchmark::State& state)
+// Lists and reads the folder, then appends a row per file to the model in one batch.
+void FillPlainModel(const std::string& folder, QStandardItemModel& model)
 {
-    const std::string folder = ModFolder().records();
-    QTreeView view;
-    QStandardItemModel model(0, kColumns);
-    view.setModel(&model);
-    for (auto _ : state) {
-        model.setRowCount(0);
-        std::vector<QString> names;
-        bench::ListAndRead(folder, [&names](const char* name, const char* bytes, long count) {
-            benchmark::DoNotOptimize(bytes);
-            benchmark::DoNotOptimize(count);
-            names.push_back(QString::fromLocal8Bit(name));
-        });
-        const int rows = static_cast<int>(names.size());
-        model.insertRows(0, rows);
-        for (int row = 0; row < rows; ++row) {
-            for (int column = 0; column < kColumns; ++column)
-                model.setItem(row, column, new QStandardItem(names[static_cast<std::size_t>(row)]));
-        }
-        benchmark::DoNotOptimize(model.rowCount());
+    model.setRowCount(0);
+    std::vector<QString> names;
+    bench::ListAndRead(folder, [&names](const char* name, const char* bytes, long count) {
+        benchmark::DoNotOptimize(bytes);
+        benchmark::DoNotOptimize(count);
+        names.push_back(QString::fromLocal8Bit(name));
+    });
+    const int rows = static_cast<int>(names.size());
+    model.insertRows(0, rows);
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < kColumns; ++column)
+            model.setItem(row, column, new QStandardItem(names[static_cast<std::size_t>(row)]));
     }
+    benchmark::DoNotOptimize(model.rowCount());
 }
 
-void BM_ScanIntoRecordsTable(benchmark::State& state)
+void BM_ScanIntoRecordsTableBesideFloor(benchmark::State& state)
 {
     CSortableListCtrl list(kListId);
     list.CreateColumns(CRecordListDlg::kColumnDefinitions);
     RecordListTable table(list);
     RecordCatalogue catalogue(table, [] {});
     const std::string modPath = ModFolder().path();
-    for (auto _ : state) {
-        catalogue.ScanRecords(modPath);
-        benchmark::DoNotOptimize(list.GetRowCount());
-    }
-    if (list.GetRowCount() != bench::kRecordFiles)
-        state.SkipWithError("the scan did not find every file");
+
+    QTreeView view;
+    QStandardItemModel model(0, kColumns);
+    view.setModel(&model);
+    const std::string folder = ModFolder().records();
+
+    bench::RunSideBySide(
+        state,
+        [&] {
+            catalogue.ScanRecords(modPath);
+            benchmark::DoNotOptimize(list.GetRowCount());
+        },
+        [&] { FillPlainModel(folder, model); });
+    if (list.GetRowCount() != bench::kRecordFiles || model.rowCount() != bench::kRecordFiles)
+        state.SkipWithError("a scan did not find every file");
 }
 
-BENCHMARK(BM_Floor_ListReadAndModel)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ScanIntoRecordsTable)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScanIntoRecordsTableBesideFloor)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
@@ -75,5 +78,5 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     return bench::RunRatios(argc, argv,
-                            {{"scan_window", "BM_ScanIntoRecordsTable", "BM_Floor_ListReadAndModel", kGoal}});
+                            {bench::Ratio::SideBySide("scan_window", "BM_ScanIntoRecordsTableBesideFloor", kGoal)});
 }
