@@ -59,19 +59,21 @@ inline double ProcessCpuSeconds()
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
+// The CPU time of `times` calls of `work`.
 template <class Work>
-double CpuSecondsOf(Work& work)
+double CpuSecondsOf(Work& work, int times)
 {
     const double start = ProcessCpuSeconds();
-    work();
+    for (int i = 0; i < times; ++i) work();
     return ProcessCpuSeconds() - start;
 }
 
-// Runs `subject` and `floor` once each per iteration, the two taking turns at going first, and reports the process
-// CPU time of each per iteration as the counters "subject" and "floor". Side by side at this grain both meet the same
-// moments of a busy machine, where two benchmarks run one after the other do not.
+// Runs `subject` and `floor` `times` times each per iteration, the two taking turns at going first, and reports the
+// process CPU time of one call of each as the counters "subject" and "floor". Side by side at this grain both meet the
+// same moments of a busy machine, where two benchmarks run one after the other do not. `times` makes a short call's
+// turn long enough that reading the clock costs nothing worth counting.
 template <class Subject, class Floor>
-void RunSideBySide(benchmark::State& state, Subject subject, Floor floor)
+void RunSideBySide(benchmark::State& state, Subject subject, Floor floor, int times = 1)
 {
     double subjectSeconds = 0.0;
     double floorSeconds = 0.0;
@@ -79,15 +81,16 @@ void RunSideBySide(benchmark::State& state, Subject subject, Floor floor)
     for (auto _ : state) {
         subjectFirst = !subjectFirst;
         if (subjectFirst) {
-            subjectSeconds += CpuSecondsOf(subject);
-            floorSeconds += CpuSecondsOf(floor);
+            subjectSeconds += CpuSecondsOf(subject, times);
+            floorSeconds += CpuSecondsOf(floor, times);
         } else {
-            floorSeconds += CpuSecondsOf(floor);
-            subjectSeconds += CpuSecondsOf(subject);
+            floorSeconds += CpuSecondsOf(floor, times);
+            subjectSeconds += CpuSecondsOf(subject, times);
         }
     }
-    state.counters[kSubjectCounter] = benchmark::Counter(subjectSeconds, benchmark::Counter::kAvgIterations);
-    state.counters[kFloorCounter] = benchmark::Counter(floorSeconds, benchmark::Counter::kAvgIterations);
+    const double calls = static_cast<double>(state.iterations()) * times;
+    state.counters[kSubjectCounter] = subjectSeconds / calls;
+    state.counters[kFloorCounter] = floorSeconds / calls;
 }
 
 inline constexpr int kRepetitions = 7;

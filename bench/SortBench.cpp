@@ -19,6 +19,8 @@ namespace {
 constexpr int kRows = 1024;
 constexpr int kMapNameColumn = 0;
 constexpr double kGoal = 2.0;
+// About a millisecond of sorting per turn.
+constexpr int kSortsPerTurn = 10;
 
 // Map names of the kinds players collect records on: id maps, community series, mixed case and separators.
 std::string MapName(std::mt19937& random)
@@ -53,31 +55,28 @@ const Table& Rows()
     return table;
 }
 
-void BM_Floor_ByteStableSort(benchmark::State& state)
+void BM_SortByMapNameBesideFloor(benchmark::State& state)
 {
     const std::vector<const ListRowData*>& rows = Rows().rows;
-    for (auto _ : state) {
-        std::vector<int> order(rows.size());
-        std::iota(order.begin(), order.end(), 0);
-        std::stable_sort(order.begin(), order.end(), [&rows](int a, int b) {
-            return rows[static_cast<std::size_t>(a)]->texts[kMapNameColumn] <
-                   rows[static_cast<std::size_t>(b)]->texts[kMapNameColumn];
-        });
-        benchmark::DoNotOptimize(order.data());
-    }
+    bench::RunSideBySide(
+        state,
+        [&rows] {
+            std::vector<int> order = CollatedRowOrder(rows, kMapNameColumn, true);
+            benchmark::DoNotOptimize(order.data());
+        },
+        [&rows] {
+            std::vector<int> order(rows.size());
+            std::iota(order.begin(), order.end(), 0);
+            std::stable_sort(order.begin(), order.end(), [&rows](int a, int b) {
+                return rows[static_cast<std::size_t>(a)]->texts[kMapNameColumn] <
+                       rows[static_cast<std::size_t>(b)]->texts[kMapNameColumn];
+            });
+            benchmark::DoNotOptimize(order.data());
+        },
+        kSortsPerTurn);
 }
 
-void BM_SortByMapName(benchmark::State& state)
-{
-    const std::vector<const ListRowData*>& rows = Rows().rows;
-    for (auto _ : state) {
-        std::vector<int> order = CollatedRowOrder(rows, kMapNameColumn, true);
-        benchmark::DoNotOptimize(order.data());
-    }
-}
-
-BENCHMARK(BM_Floor_ByteStableSort)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SortByMapName)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SortByMapNameBesideFloor)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
@@ -86,5 +85,5 @@ int main(int argc, char** argv)
     // The widget sorts inside a running application; the collation sees the same locale set-up here.
     QCoreApplication app(argc, argv);
     const char* name = QLocale().language() == QLocale::C ? "sort_c" : "sort_locale";
-    return bench::RunRatios(argc, argv, {{name, "BM_SortByMapName", "BM_Floor_ByteStableSort", kGoal}});
+    return bench::RunRatios(argc, argv, {bench::Ratio::SideBySide(name, "BM_SortByMapNameBesideFloor", kGoal)});
 }
