@@ -30,9 +30,12 @@ void PrintTo(const RecordRow& row, std::ostream* os)
 
 RecordRow BuildRecordRow(std::string_view title, std::string_view fileName, std::string_view decoderText)
 {
+    RecordRow row;
     RecordTexts texts = BuildRecordColumns(title, decoderText, CodePage::Current());
-    return RecordRow{std::move(texts[0]), std::move(texts[1]), std::move(texts[2]), std::move(texts[3]),
-                     std::move(texts[4]), std::move(texts[5]), std::string(fileName)};
+    std::string* const fields[] = {&row.mapName, &row.physics, &row.gameType, &row.mode, &row.route, &row.timeText};
+    for (std::size_t column = 0; column < kRecordColumnCount; ++column) *fields[column] = std::move(texts[column]);
+    row.fileName = std::string(fileName);
+    return row;
 }
 
 RecordTexts BuildRecordColumns(std::string_view title, std::string_view decoderText, const CodePage& codePage)
@@ -44,6 +47,7 @@ RecordTexts BuildRecordColumns(std::string_view title, std::string_view decoderT
     }
 
     ParsedTitle parsed = ParseRecordTitle(title, codePage);
-    return RecordTexts{std::move(parsed.mapName), std::move(parsed.physics), std::move(parsed.gameType),
-                       ModeNameFromToken(parsed.modeToken), std::move(parsed.route), std::string(decoderText)};
+    std::string mode = ModeNameFromToken(parsed.modeToken);
+    return {std::move(parsed.mapName), std::move(parsed.physics), std::move(parsed.gameType),
+            std::move(mode),           std::move(parsed.route),   std::string(decoderText)};
 }

@@ -15,9 +15,9 @@ void RecordListTable::AppendRows(std::vector<RecordTexts>& rows)
     added.reserve(rows.size());
     int fileIndex = m_list.GetRowCount();
     for (RecordTexts& texts : rows) {
-        added.push_back(ListRowData{std::vector<std::string>(std::make_move_iterator(texts.begin()),
-                                                             std::make_move_iterator(texts.end())),
-                                    fileIndex++});
+        added.push_back(ListRowData{
+            std::vector<std::string>(std::make_move_iterator(texts.begin()), std::make_move_iterator(texts.end())),
+            fileIndex++});
     }
     m_list.AppendRows(std::move(added));
 }
