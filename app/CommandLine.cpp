@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <QCommandLineParser>
+#include <QStringList>
 
 namespace {
 
@@ -36,6 +37,29 @@ std::string LocalText(const QString& text)
     return text.toLocal8Bit().toStdString();
 }
 
+// The bytes given for the last value of a value option, as the parser reads it: "--name value" or "--name=value",
+// until "--". The parser only sees decoded texts, where bytes the system's encoding cannot decode all turn into the
+// same replacement character, so the value is taken from the argument it came from.
+std::string RawValueOf(const std::vector<std::string>& raw, const QStringList& decoded, const QString& name)
+{
+    const QString flag = QStringLiteral("--") + name;
+    const QString flagWithValue = flag + QLatin1Char('=');
+    std::string value;
+    for (int i = 1; i < decoded.size(); ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        if (decoded[i] == QLatin1String("--"))
+            break;
+        if (decoded[i] == flag && i + 1 < decoded.size()) {
+            value = raw[at + 1];
+            ++i;
+        } else if (decoded[i].startsWith(flagWithValue)) {
+            // The option's name is ASCII: as many bytes as characters.
+            value = raw[at].substr(static_cast<std::size_t>(flagWithValue.size()));
+        }
+    }
+    return value;
+}
+
 CommandLine Failure(const QString& error)
 {
     CommandLine result;
@@ -46,15 +70,15 @@ CommandLine Failure(const QString& error)
 
 }  // namespace
 
-QStringList ArgumentsOf(int argc, const char* const* argv)
+std::vector<std::string> ArgumentsOf(int argc, const char* const* argv)
 {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
-    return arguments;
+    return std::vector<std::string>(argv, argv + argc);
 }
 
-CommandLine ParseCommandLine(const QStringList& arguments)
+CommandLine ParseCommandLine(const std::vector<std::string>& raw)
 {
+    QStringList arguments;
+    for (const std::string& argument : raw) arguments.append(QString::fromLocal8Bit(argument));
     Parser p;
     if (!p.parser.parse(arguments))
         return Failure(p.parser.errorText());
@@ -74,14 +98,14 @@ CommandLine ParseCommandLine(const QStringList& arguments)
         const QString folder = p.parser.value(p.modFolder);
         if (folder.isEmpty())
             return Failure(QStringLiteral("Empty value for option 'mod-folder'."));
-        result.modFolder = LocalText(folder);
+        result.modFolder = RawValueOf(raw, arguments, p.modFolder.names().constFirst());
     }
     if (p.parser.isSet(p.report)) {
         const QString path = p.parser.value(p.report);
         if (path.isEmpty())
             return Failure(QStringLiteral("Empty value for option 'report'."));
         result.action = CommandLine::Action::WriteReport;
-        result.reportPath = LocalText(path);
+        result.reportPath = RawValueOf(raw, arguments, p.report.names().constFirst());
     }
     return result;
 }

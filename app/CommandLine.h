@@ -2,9 +2,9 @@
 // The program's command line: which way in the user asked for, and the folder and report file it names. Without
 // arguments the program opens its window as it always did.
 
-#include <QStringList>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct CommandLine {
     enum class Action { OpenWindow, WriteReport, ShowHelp, ShowVersion, Fail };
@@ -18,12 +18,13 @@ struct CommandLine {
     std::string error;
 };
 
-// The program's arguments as Qt texts, decoded as the application object would decode them.
-[[nodiscard]] QStringList ArgumentsOf(int argc, const char* const* argv);
+// The program's arguments, byte for byte.
+[[nodiscard]] std::vector<std::string> ArgumentsOf(int argc, const char* const* argv);
 
 // The arguments as the program got them, the program's own name first. Help and version win over everything but an
 // argument the program does not know; an unknown option, a positional argument, a missing or empty value give Fail.
-[[nodiscard]] CommandLine ParseCommandLine(const QStringList& arguments);
+// The folder and the report file keep the bytes they were given, whether the system's encoding can decode them or not.
+[[nodiscard]] CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
 // The --help text: the usage line (naming the running program), what the program does, the options.
 [[nodiscard]] std::string CommandLineHelp();

@@ -11,7 +11,7 @@ using Action = CommandLine::Action;
 
 struct ParseCase {
     const char* name;
-    QStringList arguments;  // after the program's name
+    std::vector<std::string> arguments;  // after the program's name
     Action action;
     std::optional<std::string> modFolder;
     std::string reportPath;
@@ -28,7 +28,9 @@ class ParseCommandLineTest : public ::testing::TestWithParam<ParseCase> {};
 TEST_P(ParseCommandLineTest, GivesTheActionAndItsValues)
 {
     const ParseCase& c = GetParam();
-    const CommandLine command = ParseCommandLine(QStringList{QStringLiteral("zentrik")} + c.arguments);
+    std::vector<std::string> arguments = {"zentrik"};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    const CommandLine command = ParseCommandLine(arguments);
     EXPECT_EQ(command.action, c.action);
     EXPECT_EQ(command.modFolder, c.modFolder);
     EXPECT_EQ(command.reportPath, c.reportPath);
@@ -68,12 +70,22 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"empty mod folder", {"--mod-folder="}, Action::Fail, {}, "", "mod-folder"},
         ParseCase{"a positional argument", {"examples/demo-mod"}, Action::Fail, {}, "", "examples/demo-mod"}));
 
-TEST(CommandLine, ArgumentsAreDecodedFromTheSystemEncoding)
+// A folder or file name is bytes: UTF-8 or not, it reaches the scan and the report exactly as it was typed, and the
+// last of several values wins even where the system's encoding cannot tell them apart.
+TEST(CommandLine, FolderAndReportKeepTheirBytes)
 {
-    const char* argv[] = {"zentrik", "--mod-folder", "/home/j\xc3\xb6rg/kestro"};
-    const QStringList arguments = ArgumentsOf(3, argv);
-    ASSERT_EQ(arguments.size(), 3);
-    EXPECT_EQ(ParseCommandLine(arguments).modFolder, std::string("/home/j\xc3\xb6rg/kestro"));
+    const char* argv[] = {"zentrik",      "--mod-folder", "/home/j\xc3\xb6rg/kestro", "--report=/tmp/r\xe9sum\xe9.txt",
+                          "--mod-folder", "/mods/caf\xe9"};
+    const CommandLine command = ParseCommandLine(ArgumentsOf(6, argv));
+    EXPECT_EQ(command.action, Action::WriteReport);
+    EXPECT_EQ(command.modFolder, std::string("/mods/caf\xe9"));
+    EXPECT_EQ(command.reportPath, "/tmp/r\xe9sum\xe9.txt");
+
+    const char* twoAlike[] = {"zentrik", "--mod-folder", "/mods/\xe9", "--mod-folder", "/mods/\xe8"};
+    EXPECT_EQ(ParseCommandLine(ArgumentsOf(5, twoAlike)).modFolder, std::string("/mods/\xe8"));
+
+    const char* utf8[] = {"zentrik", "--mod-folder", "/home/j\xc3\xb6rg/kestro"};
+    EXPECT_EQ(ParseCommandLine(ArgumentsOf(3, utf8)).modFolder, std::string("/home/j\xc3\xb6rg/kestro"));
 }
 
 TEST(CommandLine, HelpNamesTheProgramAndEveryOption)
