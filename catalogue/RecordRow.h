@@ -1,10 +1,9 @@
 #pragma once
-// One record file's row of the records table, and how it is built from the file's name and the
-// decoder's result text.
+// One record file's row of the records table: its six texts, and how they are built from the file's title and the
+// decoder's result text. The row's file name is kept apart, in the file-name table.
 
 #include <array>
 #include <cstddef>
-#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -17,26 +16,8 @@ using RecordTexts = std::array<std::string, kRecordColumnCount>;
 // The result text of a block that fails its checks; a row built from it shows it in every column.
 inline constexpr std::string_view kCrcErrorText = "CRC error";
 
-struct RecordRow {
-    std::string mapName;
-    std::string physics;
-    std::string gameType;
-    std::string mode;
-    std::string route;
-    std::string timeText;
-    std::string fileName;  // with extension; not a column
-
-    [[nodiscard]] RecordTexts ColumnTexts() const;
-};
-
-bool operator==(const RecordRow& a, const RecordRow& b);
-bool operator!=(const RecordRow& a, const RecordRow& b);
-void PrintTo(const RecordRow& row, std::ostream* os);
-
-// Builds the row of one record file. A decoder text of "CRC error" fills all six columns with it and
-// leaves the title unread; otherwise the title gives the five descriptive texts. fileName is always kept.
-[[nodiscard]] RecordRow BuildRecordRow(std::string_view title, std::string_view fileName, std::string_view decoderText);
-// The same row's six column texts, in column order, built in place: all a scan keeps of a row. The title's
-// underscores are searched in `codePage`.
+// The texts of one record file's row. A decoder text of "CRC error" fills all six columns with it and leaves the title
+// unread; otherwise the title gives the five descriptive texts, its underscores searched in `codePage`, and the
+// decoder text is the time.
 [[nodiscard]] RecordTexts BuildRecordColumns(std::string_view title, std::string_view decoderText,
                                              const CodePage& codePage);

@@ -7,6 +7,7 @@
 #include "catalogue/RecordRow.h"
 #include "catalogue/RecordTitle.h"
 #include "platform/Atoi.h"
+#include "platform/CodePage.h"
 
 namespace {
 
@@ -77,21 +78,19 @@ void CheckParse(std::string_view title, bool singleByte)
     }
 }
 
-void CheckRow(std::string_view title, std::string_view fileName, std::string_view decoderText)
+void CheckRow(std::string_view title, std::string_view decoderText)
 {
-    const RecordRow row = BuildRecordRow(title, fileName, decoderText);
-    const RecordTexts texts = row.ColumnTexts();
-    Require(row.fileName == fileName, "the file name is kept");
+    const RecordTexts texts = BuildRecordColumns(title, decoderText, CodePage::Current());
     if (decoderText == kCrcErrorText) {
         for (const std::string& text : texts) Require(text == kCrcErrorText, "a damaged file fills every column");
         return;
     }
     const ParsedTitle parsed = ParseRecordTitle(title);
-    Require(row.timeText == decoderText, "the time column is the decoder's text");
-    Require(row.mapName == parsed.mapName && row.physics == parsed.physics && row.gameType == parsed.gameType &&
-                row.route == parsed.route,
+    Require(texts[5] == decoderText, "the time column is the decoder's text");
+    Require(texts[0] == parsed.mapName && texts[1] == parsed.physics && texts[2] == parsed.gameType &&
+                texts[4] == parsed.route,
             "the descriptive columns are the title's");
-    Require(row.mode == ModeNameFromToken(parsed.modeToken), "the mode column names the mode token");
+    Require(texts[3] == ModeNameFromToken(parsed.modeToken), "the mode column names the mode token");
 }
 
 }  // namespace
@@ -107,6 +106,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     CheckParse(title, codePage.kind() == CodePage::Kind::SingleByte);
     CheckModeName(title);
-    CheckRow(title, std::string(title) + ".rec", crcError ? kCrcErrorText : timeText);
+    CheckRow(title, crcError ? kCrcErrorText : timeText);
     return 0;
 }

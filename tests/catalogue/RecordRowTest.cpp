@@ -6,6 +6,7 @@
 #include "CatalogueTestSupport.h"
 #include "catalogue/RecordRow.h"
 #include "catalogue/RecordTitle.h"
+#include "platform/CodePage.h"
 
 namespace {
 
@@ -20,9 +21,14 @@ struct TitleCase {
     std::string route;
 };
 
-RecordRow ExpectedRow(const TitleCase& c)
+RecordTexts ExpectedTexts(const TitleCase& c)
 {
-    return RecordRow{c.mapName, c.physics, c.gameType, c.mode, c.route, kTime, c.title + ".rec"};
+    return {c.mapName, c.physics, c.gameType, c.mode, c.route, kTime};
+}
+
+RecordTexts TextsOf(const std::string& title, std::string_view decoderText)
+{
+    return BuildRecordColumns(title, decoderText, CodePage::Current());
 }
 
 TEST(RecordRow, TitlesOfReadableFilesGiveTheirColumns)
@@ -67,21 +73,14 @@ TEST(RecordRow, TitlesOfReadableFilesGiveTheirColumns)
     };
     for (const TitleCase& c : cases) {
         SCOPED_TRACE("title \"" + c.title + "\"");
-        EXPECT_EQ(BuildRecordRow(c.title, c.title + ".rec", kTime), ExpectedRow(c));
+        EXPECT_EQ(TextsOf(c.title, kTime), ExpectedTexts(c));
     }
 }
 
-TEST(RecordRow, CrcErrorFillsEveryColumnAndKeepsTheFileName)
+TEST(RecordRow, CrcErrorFillsEveryColumn)
 {
     const std::string crc(kCrcErrorText);
-    const RecordRow row = BuildRecordRow("st1_ks_vq3", "st1_ks_vq3.rec", kCrcErrorText);
-    EXPECT_EQ(row, (RecordRow{crc, crc, crc, crc, crc, crc, "st1_ks_vq3.rec"}));
-}
-
-TEST(RecordRow, ColumnTextsAreInColumnOrderWithoutTheFileName)
-{
-    const RecordRow row{"map", "vq3", "Stuntplay", "5-Swinging hook", "loop", kTime, "f.rec"};
-    EXPECT_EQ(row.ColumnTexts(), (RecordTexts{"map", "vq3", "Stuntplay", "5-Swinging hook", "loop", kTime}));
+    EXPECT_EQ(TextsOf("st1_ks_vq3", kCrcErrorText), (RecordTexts{crc, crc, crc, crc, crc, crc}));
 }
 
 TEST(ModeName, TokensAreReadAsAtoiReadsThem)
