@@ -15,6 +15,8 @@
 namespace {
 
 constexpr const char* kErrorPrefix = "zentrik: ";
+// The report file that stands for standard output, as for most command-line programs.
+constexpr const char* kStandardOutputName = "-";
 constexpr const char* kNoFolderStored =
     "no mod folder is stored: choose one in the window, or give one with --mod-folder";
 
@@ -40,8 +42,12 @@ int WriteReport(const CommandLine& command, std::ostream& out, std::ostream& err
     RecordRowList table;
     RecordCatalogue catalogue(table, [&err] { err << CRecordListDlg::kTooManyRecordsMessage << '\n'; });
     catalogue.ScanRecords(folder);
-    const SavedReport saved = SaveRecordsReport(ReportRows(table), folder, command.reportPath);
-    (saved.written ? out : err) << saved.message << '\n';
+    // The report on standard output leaves the count to standard error, with the errors.
+    const bool toStandardOutput = command.reportPath == kStandardOutputName;
+    out.flush();
+    const SavedReport saved = toStandardOutput ? PrintRecordsReport(ReportRows(table), folder, command.reportPath)
+                                               : SaveRecordsReport(ReportRows(table), folder, command.reportPath);
+    (saved.written && !toStandardOutput ? out : err) << saved.message << '\n';
     return saved.written ? kExitSuccess : kExitFailure;
 }
 

@@ -18,5 +18,10 @@ std::string WithLineEnds(std::string_view text, std::string_view lineEnd)
 
 std::error_code WriteReportFile(const std::string& text, const std::string& path)
 {
-    return ReplaceFileContents(path, WithLineEnds(text, kNativeLineEnd));
+    return SaveFileContents(path, WithLineEnds(text, kNativeLineEnd));
+}
+
+std::error_code WriteReportToStandardOutput(const std::string& text)
+{
+    return WriteStandardOutput(WithLineEnds(text, kNativeLineEnd));
 }

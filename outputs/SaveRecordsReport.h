@@ -18,3 +18,7 @@ struct SavedReport {
 // written keeps its former contents.
 [[nodiscard]] SavedReport SaveRecordsReport(const std::vector<RowTexts>& rows, const std::string& modPath,
                                             const std::string& path);
+
+// The same report written to the process's standard output, which the messages call `name`.
+[[nodiscard]] SavedReport PrintRecordsReport(const std::vector<RowTexts>& rows, const std::string& modPath,
+                                             const std::string& name);

@@ -1,6 +1,9 @@
 // The program run from a shell or a script: each option, what it prints where, its exit status, and a profile that
 // no run of the command line ever writes to.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +18,7 @@
 #include "support/FileBytes.h"
 #include "support/ModFolder.h"
 #include "support/ProgramRun.h"
+#include "support/UnusualEntries.h"
 
 namespace {
 
@@ -27,6 +31,8 @@ constexpr int kExitUsage = 2;
 const QString kProgram = QStringLiteral(ZENTRIK_EXECUTABLE);
 
 using testing_support::ReadBytes;
+
+const std::string kRule(103, '=');
 
 bool Contains(const std::string& text, const std::string& part)
 {
@@ -209,6 +215,83 @@ TEST_F(CommandLineProgramTest, UnwritableReportIsAnErrorAndLeavesWhatWasThere)
     EXPECT_TRUE(fs::is_directory(InWork("a-folder")));
     EXPECT_TRUE(fs::is_empty(InWork("a-folder")));
     EXPECT_FALSE(fs::exists(InWork("missing")));
+}
+
+// A whole report of the three maps the fixture's mod folder holds: from its first rule line to its last.
+::testing::AssertionResult IsReportOfThreeMaps(const std::string& text)
+{
+    if (text.rfind(kRule + "\n", 0) != 0 || text.size() < kRule.size() ||
+        text.compare(text.size() - kRule.size() - 1, std::string::npos, "\n" + kRule) != 0)
+        return ::testing::AssertionFailure() << "not a whole report:\n" << text;
+    for (const char* map : {"map0 ", "map1 ", "map2 "}) {
+        if (!Contains(text, map))
+            return ::testing::AssertionFailure() << map << "missing in\n" << text;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+TEST_F(CommandLineProgramTest, ReportToStandardOutputPrintsItWithTheCountOnStandardError)
+{
+    const ProgramResult dash = Run({"--mod-folder", m_mod.path().c_str(), "--report", "-"});
+
+    EXPECT_EQ(dash.exitCode, 0) << dash.err;
+    EXPECT_TRUE(IsReportOfThreeMaps(dash.out));
+    EXPECT_EQ(dash.err, SavedRecordsText(3, "-") + "\n");
+    EXPECT_TRUE(fs::is_empty(m_work.path().toStdString()));
+
+    // The name of standard output is written to as it is; the count follows the report there.
+    const ProgramResult named = Run({"--mod-folder", m_mod.path().c_str(), "--report", "/dev/stdout"});
+
+    EXPECT_EQ(named.exitCode, 0) << named.err;
+    const std::string count = SavedRecordsText(3, "/dev/stdout") + "\n";
+    ASSERT_GT(named.out.size(), count.size());
+    EXPECT_TRUE(IsReportOfThreeMaps(named.out.substr(0, named.out.size() - count.size())));
+    EXPECT_EQ(named.out.substr(named.out.size() - count.size()), count);
+    EXPECT_EQ(named.err, "");
+}
+
+TEST_F(CommandLineProgramTest, ReportIntoANamedPipeReachesItsReader)
+{
+    const fs::path pipe = InWork("records.pipe");
+    ASSERT_TRUE(testing_support::MakeFifo(pipe.string()));
+    const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+
+    const ProgramResult result = Run({"--mod-folder", m_mod.path().c_str(), "--report", pipe.c_str()});
+
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, SavedRecordsText(3, pipe.string()) + "\n");
+    std::string received;
+    char buffer[4096];
+    for (ssize_t n = ::read(reader, buffer, sizeof buffer); n > 0; n = ::read(reader, buffer, sizeof buffer))
+        received.append(buffer, static_cast<std::size_t>(n));
+    ::close(reader);
+    EXPECT_TRUE(IsReportOfThreeMaps(received));
+    EXPECT_TRUE(fs::is_fifo(pipe));
+}
+
+TEST_F(CommandLineProgramTest, ReportKeepsTheLinksAndBitsOfWhatItReplaces)
+{
+    fs::create_directory(InWork("synced"));
+    std::ofstream(InWork("synced/records.txt")) << "former";
+    fs::permissions(InWork("synced/records.txt"), fs::perms(0600));
+    fs::create_symlink("synced/records.txt", InWork("link.txt"));
+    std::ofstream(InWork("shared.txt")) << "former";
+    fs::create_hard_link(InWork("shared.txt"), InWork("synced/shared.txt"));
+
+    for (const char* name : {"link.txt", "shared.txt"}) {
+        const ProgramResult result = Run({"--mod-folder", m_mod.path().c_str(), "--report", name});
+        EXPECT_EQ(result.exitCode, 0) << name << ": " << result.err;
+    }
+
+    EXPECT_TRUE(fs::is_symlink(InWork("link.txt")));
+    EXPECT_EQ(fs::read_symlink(InWork("link.txt")), "synced/records.txt");
+    EXPECT_TRUE(IsReportOfThreeMaps(ReadBytes(InWork("synced/records.txt"))));
+    EXPECT_EQ(fs::status(InWork("synced/records.txt")).permissions(), fs::perms(0600));
+    EXPECT_EQ(fs::hard_link_count(InWork("shared.txt")), 2u);
+    EXPECT_TRUE(IsReportOfThreeMaps(ReadBytes(InWork("synced/shared.txt"))));
+    EXPECT_EQ(testing_support::EntriesBelow(m_work.path()),
+              QStringList({"link.txt", "shared.txt", "synced", "synced/records.txt", "synced/shared.txt"}));
 }
 
 }  // namespace

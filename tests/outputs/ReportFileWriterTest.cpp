@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -10,12 +8,14 @@
 #include "OutputsTestSupport.h"
 #include "outputs/RecordsReport.h"
 #include "outputs/ReportFileWriter.h"
+#include "support/FileSizeLimit.h"
 #include "support/ReportRows.h"
 #include "support/TempFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::FileSizeLimit;
 
 constexpr int kRows = 1024;
 constexpr std::size_t kOldBufferLength = 32767;
@@ -28,30 +28,6 @@ std::vector<std::string> FolderEntries(const fs::path& folder)
     std::sort(names.begin(), names.end());
     return names;
 }
-
-// Cuts every file this process writes at `bytes` for one test; a write past it fails instead of ending the process.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        m_previousHandler = ::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &m_previous);
-        rlimit limit = m_previous;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_previous);
-        ::signal(SIGXFSZ, m_previousHandler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit m_previous{};
-    sighandler_t m_previousHandler;
-};
 
 // Splits a record line back into its six texts; texts never end in "-" nor hold "-> ".
 RowTexts ParseRecordLine(const std::string& line)
