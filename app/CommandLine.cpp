@@ -133,7 +133,8 @@ std::vector<std::string> ArgumentsOf(int argc, const char* const* argv)
     return std::vector<std::string>(argv, argv + std::max(argc, 0));
 }
 
-CommandLine ParseCommandLine(const std::vector<std::string>& arguments, const std::vector<ToolkitOption>& toolkitOptions)
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
+                             const std::vector<ToolkitOption>& toolkitOptions)
 {
     CommandLine result;
     result.programName = arguments.empty() || arguments.front().empty() ? kProgramName : arguments.front();

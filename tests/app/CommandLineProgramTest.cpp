@@ -191,7 +191,8 @@ TEST_F(CommandLineProgramTest, QtsOptionsReachQt)
         {{"-platform", "no-such-platform"}, "\"no-such-platform\""},
         {{"--mod-folder", m_mod.path().c_str(), "-style", "fusion", "--platform", "no-such-platform", "-reverse"},
          "\"no-such-platform\""},
-        {{"-platformpluginpath", noPlugins.path(), "-platform", "no-such-platform", "--mod-folder", m_mod.path().c_str()},
+        {{"-platformpluginpath", noPlugins.path(), "-platform", "no-such-platform", "--mod-folder",
+          m_mod.path().c_str()},
          "\"no-such-platform\" in \"" + noPluginsPath + "\""},
     };
     for (const auto& c : cases) {
@@ -202,8 +203,8 @@ TEST_F(CommandLineProgramTest, QtsOptionsReachQt)
         EXPECT_FALSE(Contains(result.err, "Usage:")) << result.err;
     }
 
-    const ProgramResult report = Run({"-style", "fusion", "--report", "r.txt", "-platform", "offscreen",
-                                      "--mod-folder", m_mod.path().c_str()});
+    const ProgramResult report =
+        Run({"-style", "fusion", "--report", "r.txt", "-platform", "offscreen", "--mod-folder", m_mod.path().c_str()});
     EXPECT_EQ(report.exitCode, 0) << report.err;
     EXPECT_EQ(report.out, SavedRecordsText(3, "r.txt") + "\n");
 }

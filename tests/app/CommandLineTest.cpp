@@ -77,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "out.txt",
                   "",
                   {}},
-        ParseCase{"the last of two values counts", {"--report", "a", "--report=b"}, Action::WriteReport, {}, "b", "", {}},
+        ParseCase{
+            "the last of two values counts", {"--report", "a", "--report=b"}, Action::WriteReport, {}, "b", "", {}},
         // A value is the next argument whatever it looks like, so no option hides in a value.
         ParseCase{"a report named like an option",
                   {"--mod-folder", "A", "--report", "--mod-folder=B"},
@@ -93,9 +94,16 @@ INSTANTIATE_TEST_SUITE_P(
                   "good.txt",
                   "",
                   {}},
-        ParseCase{"a folder named like Qt's option", {"--mod-folder", "-style"}, Action::OpenWindow, "-style", "", "", {}},
+        ParseCase{
+            "a folder named like Qt's option", {"--mod-folder", "-style"}, Action::OpenWindow, "-style", "", "", {}},
         ParseCase{"a report named -", {"--report", "-"}, Action::WriteReport, {}, "-", "", {}},
-        ParseCase{"Qt's options alone", {"-platform", "offscreen"}, Action::OpenWindow, {}, "", "", {"-platform", "offscreen"}},
+        ParseCase{"Qt's options alone",
+                  {"-platform", "offscreen"},
+                  Action::OpenWindow,
+                  {},
+                  "",
+                  "",
+                  {"-platform", "offscreen"}},
         ParseCase{"Qt's options among ours, in their order",
                   {"-style", "fusion", "--mod-folder", "m", "-reverse", "--geometry", "640x480+0+0",
                    "-stylesheet=a.qss", "--qwindowtitle", "My records"},
@@ -105,9 +113,20 @@ INSTANTIATE_TEST_SUITE_P(
                   "",
                   {"-style", "fusion", "-reverse", "--geometry", "640x480+0+0", "-stylesheet=a.qss", "--qwindowtitle",
                    "My records"}},
-        ParseCase{"Qt's options with a report", {"--report", "r.txt", "-platform", "minimal"}, Action::WriteReport, {}, "r.txt", "",
+        ParseCase{"Qt's options with a report",
+                  {"--report", "r.txt", "-platform", "minimal"},
+                  Action::WriteReport,
+                  {},
+                  "r.txt",
+                  "",
                   {"-platform", "minimal"}},
-        ParseCase{"-- ends the options and nothing follows", {"--mod-folder", "m", "--"}, Action::OpenWindow, "m", "", "", {}},
+        ParseCase{"-- ends the options and nothing follows",
+                  {"--mod-folder", "m", "--"},
+                  Action::OpenWindow,
+                  "m",
+                  "",
+                  "",
+                  {}},
         ParseCase{"unknown option", {"--bogus"}, Action::Fail, {}, "", "Unknown option 'bogus'.", {}},
         ParseCase{"unknown option with a value", {"--bogus=1"}, Action::Fail, {}, "", "Unknown option 'bogus'.", {}},
         ParseCase{"unknown option beats help", {"--help", "--bogus"}, Action::Fail, {}, "", "bogus", {}},
@@ -126,7 +145,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "",
                   "Missing value after '-qwindowtitle'.",
                   {}},
-        ParseCase{"Qt's option that takes no value after =", {"-platform=xcb"}, Action::Fail, {}, "", "Unexpected value", {}},
+        ParseCase{
+            "Qt's option that takes no value after =", {"-platform=xcb"}, Action::Fail, {}, "", "Unexpected value", {}},
         ParseCase{"Qt's flag given a value", {"-reverse=yes"}, Action::Fail, {}, "", "option 'reverse'", {}},
         ParseCase{"Qt's option after --", {"--", "-platform", "xcb"}, Action::Fail, {}, "", "argument '-platform'", {}},
         ParseCase{"report without its file", {"--report"}, Action::Fail, {}, "", "Missing value after '--report'.", {}},
@@ -156,8 +176,8 @@ TEST(CommandLine, FolderAndReportKeepTheirBytes)
     EXPECT_EQ(command.modFolder, std::string("/mods/caf\xe9"));
     EXPECT_EQ(command.reportPath, "/tmp/r\xe9sum\xe9.txt");
 
-    const char* twoAlike[] = {"zentrik", "--mod-folder", "/mods/\xe9", "--mod-folder", "/mods/\xe8", "-qwindowtitle",
-                              "\xff\xfe"};
+    const char* twoAlike[] = {"zentrik",    "--mod-folder",  "/mods/\xe9", "--mod-folder",
+                              "/mods/\xe8", "-qwindowtitle", "\xff\xfe"};
     const CommandLine alike = ParseCommandLine(ArgumentsOf(7, twoAlike), QtApplicationOptions());
     EXPECT_EQ(alike.modFolder, std::string("/mods/\xe8"));
     EXPECT_EQ(alike.toolkitArguments, (Arguments{"-qwindowtitle", "\xff\xfe"}));
@@ -178,8 +198,8 @@ TEST(CommandLine, HelpNamesTheProgramAndEveryOptionInLinesThatFit)
 {
     const std::string help = CommandLineHelp("/opt/bin/zentrik");
     EXPECT_EQ(help.rfind("Usage: /opt/bin/zentrik [options]\n", 0), 0u) << help;
-    for (const char* option : {"\n  -h, --help  ", "\n  -v, --version  ", "\n  --report <file>  ",
-                               "\n  --mod-folder <folder>  "})
+    for (const char* option :
+         {"\n  -h, --help  ", "\n  -v, --version  ", "\n  --report <file>  ", "\n  --mod-folder <folder>  "})
         EXPECT_NE(help.find(option), std::string::npos) << option << " in\n" << help;
     std::size_t start = 0;
     for (std::size_t end = help.find('\n'); end != std::string::npos; end = help.find('\n', start)) {
