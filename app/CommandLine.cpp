@@ -59,18 +59,14 @@ const ToolkitOption* FindToolkitOption(std::string_view name, const std::vector<
 }
 
 // Takes what the parser left, in order, as the toolkit's options and their values into `taken`; gives what is wrong
-// with them, or nothing. Everything after "--" is a positional argument, as it is to the parser.
+// with them, or nothing. The parser leaves "--" where the options end: whatever it left after that is positional.
 std::string TakeToolkitArguments(const std::vector<std::string>& left, const std::vector<ToolkitOption>& toolkitOptions,
                                  std::vector<std::string>& taken)
 {
-    bool positionalOnly = false;
-    for (std::size_t i = 0; i < left.size(); ++i) {
+    const std::size_t end = std::find(left.begin(), left.end(), "--") - left.begin();
+    for (std::size_t i = 0; i < end; ++i) {
         const std::string& argument = left[i];
-        if (argument == "--" && !positionalOnly) {
-            positionalOnly = true;
-            continue;
-        }
-        if (positionalOnly || argument.size() < 2 || argument[0] != '-')
+        if (argument.size() < 2 || argument[0] != '-')
             return "Unexpected argument '" + argument + "'.";
         const std::string_view body = std::string_view(argument).substr(argument[1] == '-' ? 2 : 1);
         const std::size_t equals = body.find('=');
@@ -82,11 +78,13 @@ std::string TakeToolkitArguments(const std::vector<std::string>& left, const std
             return "Unexpected value for option '" + std::string(name) + "'.";
         taken.push_back(argument);
         if (equals == std::string_view::npos && option->value != ToolkitOption::Value::None) {
-            if (i + 1 == left.size())
+            if (i + 1 == end)
                 return "Missing value after '" + argument + "'.";
             taken.push_back(left[++i]);
         }
     }
+    if (end + 1 < left.size())
+        return "Unexpected argument '" + left[end + 1] + "'.";
     return {};
 }
 

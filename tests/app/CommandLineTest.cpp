@@ -149,6 +149,10 @@ INSTANTIATE_TEST_SUITE_P(
             "Qt's option that takes no value after =", {"-platform=xcb"}, Action::Fail, {}, "", "Unexpected value", {}},
         ParseCase{"Qt's flag given a value", {"-reverse=yes"}, Action::Fail, {}, "", "option 'reverse'", {}},
         ParseCase{"Qt's option after --", {"--", "-platform", "xcb"}, Action::Fail, {}, "", "argument '-platform'", {}},
+        ParseCase{"-- is no value of Qt's", {"-qwindowtitle", "--"}, Action::Fail, {}, "", "after '-qwindowtitle'", {}},
+        ParseCase{"a second -- is positional", {"--", "--"}, Action::Fail, {}, "", "Unexpected argument '--'.", {}},
+        // The parser reads "--report=" with nothing after it as "--report": its value is the next argument.
+        ParseCase{"nothing after =", {"--report=", "out.txt"}, Action::WriteReport, {}, "out.txt", "", {}},
         ParseCase{"report without its file", {"--report"}, Action::Fail, {}, "", "Missing value after '--report'.", {}},
         ParseCase{"empty report file", {"--report", ""}, Action::Fail, {}, "", "Empty value for option 'report'.", {}},
         ParseCase{"empty mod folder", {"--mod-folder="}, Action::Fail, {}, "", "mod-folder", {}},
