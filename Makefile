@@ -8,7 +8,8 @@ FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 TEST_FUZZ_SECONDS ?= 3
 PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev \
-            xvfb xauth fonts-dejavu-core dpkg-dev file desktop-file-utils appstream clang libclang-rt-14-dev
+            libcli11-dev xvfb xauth fonts-dejavu-core dpkg-dev file desktop-file-utils appstream clang libclang-rt-14-dev \
+            lintian man-db
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 

@@ -1,118 +1,206 @@
 #include "app/CommandLine.h"
 
-#include <QCommandLineParser>
-#include <QStringList>
+#include <CLI/CLI.hpp>
+#include <algorithm>
 
 namespace {
 
 constexpr const char* kProgramName = "zentrik";
 constexpr const char* kDescription =
-    "Zentrik shows the personal records of the Kestro modification in one sortable table.\n"
-    "Without options it opens its window on the mod folder stored in your profile.";
+    "Zentrik shows the personal records of the Kestro modification in one sortable table. Without options it opens "
+    "its window on the mod folder stored in your profile.";
 
-// The parser and its options, built the same way for parsing and for the help text.
-struct Parser {
-    Parser()
-    {
-        parser.setApplicationDescription(QString::fromLatin1(kDescription));
-        parser.addOptions({help, version, report, modFolder});
-    }
-
-    QCommandLineParser parser;
-    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and exit.")};
-    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
-                               QStringLiteral("Show the program's version and exit.")};
-    QCommandLineOption report{QStringLiteral("report"),
-                              QStringLiteral("Write the records report of the mod folder to <file> and exit, without "
-                                             "opening a window. Prints how many records were saved."),
-                              QStringLiteral("file")};
-    QCommandLineOption modFolder{
-        QStringLiteral("mod-folder"),
-        QStringLiteral("Use <folder> as the mod folder for this run only; the stored one stays as it is."),
-        QStringLiteral("folder")};
+// One of the program's options: its names as the parser takes them, the name of its value (none for a flag), and
+// what it does, as the help shows it.
+struct OptionSpec {
+    const char* names;
+    const char* valueName;
+    const char* description;
 };
 
-std::string LocalText(const QString& text)
+constexpr OptionSpec kHelp{"-h,--help", nullptr, "Show this help and exit."};
+constexpr OptionSpec kVersion{"-v,--version", nullptr, "Show the program's version and exit."};
+constexpr OptionSpec kReport{"--report", "file",
+                             "Write the records report of the mod folder to <file> and exit, without opening a "
+                             "window; <file> \"-\" is standard output. Prints how many records were saved."};
+constexpr OptionSpec kModFolder{"--mod-folder", "folder",
+                                "Use <folder> as the mod folder for this run only; the stored one stays as it is."};
+constexpr const OptionSpec* kOptions[] = {&kHelp, &kVersion, &kReport, &kModFolder};
+
+constexpr std::size_t kHelpWidth = 80;
+constexpr std::size_t kHelpIndent = 2;
+constexpr std::size_t kHelpGap = 2;
+
+CommandLine Failure(CommandLine result, std::string error)
 {
-    return text.toLocal8Bit().toStdString();
+    result.action = CommandLine::Action::Fail;
+    result.error = std::move(error);
+    return result;
 }
 
-// The bytes given for the last value of a value option, as the parser reads it: "--name value" or "--name=value",
-// until "--". The parser only sees decoded texts, where bytes the system's encoding cannot decode all turn into the
-// same replacement character, so the value is taken from the argument it came from.
-std::string RawValueOf(const std::vector<std::string>& raw, const QStringList& decoded, const QString& name)
+// The option's long name, without its dashes, as the error texts name it.
+std::string LongName(const OptionSpec& option)
 {
-    const QString flag = QStringLiteral("--") + name;
-    const QString flagWithValue = flag + QLatin1Char('=');
-    std::string value;
-    for (int i = 1; i < decoded.size(); ++i) {
-        const auto at = static_cast<std::size_t>(i);
-        if (decoded[i] == QLatin1String("--"))
-            break;
-        if (decoded[i] == flag && i + 1 < decoded.size()) {
-            value = raw[at + 1];
-            ++i;
-        } else if (decoded[i].startsWith(flagWithValue)) {
-            // The option's name is ASCII: as many bytes as characters.
-            value = raw[at].substr(static_cast<std::size_t>(flagWithValue.size()));
+    const std::string names = option.names;
+    return names.substr(names.rfind("--") + 2);
+}
+
+CLI::Option* AddValueOption(CLI::App& parser, const OptionSpec& option, std::string& value)
+{
+    return parser.add_option(option.names, value)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+}
+
+// The toolkit's option called `name`, or null.
+const ToolkitOption* FindToolkitOption(std::string_view name, const std::vector<ToolkitOption>& toolkitOptions)
+{
+    const auto found = std::find_if(toolkitOptions.begin(), toolkitOptions.end(),
+                                    [name](const ToolkitOption& option) { return option.name == name; });
+    return found == toolkitOptions.end() ? nullptr : &*found;
+}
+
+// Takes what the parser left, in order, as the toolkit's options and their values into `taken`; gives what is wrong
+// with them, or nothing. The parser leaves "--" where the options end: whatever it left after that is positional.
+std::string TakeToolkitArguments(const std::vector<std::string>& left, const std::vector<ToolkitOption>& toolkitOptions,
+                                 std::vector<std::string>& taken)
+{
+    const std::size_t end = std::find(left.begin(), left.end(), "--") - left.begin();
+    for (std::size_t i = 0; i < end; ++i) {
+        const std::string& argument = left[i];
+        if (argument.size() < 2 || argument[0] != '-')
+            return "Unexpected argument '" + argument + "'.";
+        const std::string_view body = std::string_view(argument).substr(argument[1] == '-' ? 2 : 1);
+        const std::size_t equals = body.find('=');
+        const std::string_view name = body.substr(0, equals);
+        const ToolkitOption* option = FindToolkitOption(name, toolkitOptions);
+        if (option == nullptr)
+            return "Unknown option '" + std::string(name) + "'.";
+        if (equals != std::string_view::npos && option->value != ToolkitOption::Value::NextOrJoined)
+            return "Unexpected value for option '" + std::string(name) + "'.";
+        taken.push_back(argument);
+        if (equals == std::string_view::npos && option->value != ToolkitOption::Value::None) {
+            if (i + 1 == end)
+                return "Missing value after '" + argument + "'.";
+            taken.push_back(left[++i]);
         }
     }
-    return value;
+    if (end + 1 < left.size())
+        return "Unexpected argument '" + left[end + 1] + "'.";
+    return {};
 }
 
-CommandLine Failure(const QString& error)
+// `text` broken into lines of at most `width` characters at spaces, each line after the first indented by `indent`.
+std::string Wrapped(const std::string& text, std::size_t indent, std::size_t width)
 {
-    CommandLine result;
-    result.action = CommandLine::Action::Fail;
-    result.error = LocalText(error);
-    return result;
+    std::string lines;
+    std::size_t lineLength = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find(' ', start);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string word = text.substr(start, end - start);
+        if (lineLength > 0 && lineLength + 1 + word.size() > width) {
+            lines += '\n' + std::string(indent, ' ');
+            lineLength = 0;
+        } else if (lineLength > 0) {
+            lines += ' ';
+            ++lineLength;
+        }
+        lines += word;
+        lineLength += word.size();
+        start = end + 1;
+    }
+    return lines + '\n';
+}
+
+// How the help names an option: "-h, --help", "--report <file>".
+std::string HelpNames(const OptionSpec& option)
+{
+    std::string names = option.names;
+    for (std::size_t comma = names.find(','); comma != std::string::npos; comma = names.find(',', comma + 2))
+        names.insert(comma + 1, " ");
+    if (option.valueName != nullptr)
+        names += std::string(" <") + option.valueName + '>';
+    return names;
 }
 
 }  // namespace
 
 std::vector<std::string> ArgumentsOf(int argc, const char* const* argv)
 {
-    return std::vector<std::string>(argv, argv + argc);
+    return std::vector<std::string>(argv, argv + std::max(argc, 0));
 }
 
-CommandLine ParseCommandLine(const std::vector<std::string>& raw)
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
+                             const std::vector<ToolkitOption>& toolkitOptions)
 {
-    QStringList arguments;
-    for (const std::string& argument : raw) arguments.append(QString::fromLocal8Bit(argument));
-    Parser p;
-    if (!p.parser.parse(arguments))
-        return Failure(p.parser.errorText());
-    if (!p.parser.positionalArguments().isEmpty())
-        return Failure(QStringLiteral("Unexpected argument '%1'.").arg(p.parser.positionalArguments().constFirst()));
-
     CommandLine result;
-    if (p.parser.isSet(p.help)) {
+    result.programName = arguments.empty() || arguments.front().empty() ? kProgramName : arguments.front();
+
+    CLI::App parser;
+    parser.set_help_flag();
+    // What the program does not know is left for the toolkit's options.
+    parser.allow_extras();
+    const CLI::Option* help = parser.add_flag(kHelp.names);
+    const CLI::Option* version = parser.add_flag(kVersion.names);
+    std::string reportPath;
+    std::string modFolder;
+    const CLI::Option* report = AddValueOption(parser, kReport, reportPath);
+    const CLI::Option* folder = AddValueOption(parser, kModFolder, modFolder);
+
+    // The parser reads a reversed list, the program's name left out.
+    std::vector<std::string> pending;
+    if (!arguments.empty())
+        pending.assign(arguments.rbegin(), arguments.rend() - 1);
+    try {
+        parser.parse(pending);
+    } catch (const CLI::ArgumentMismatch&) {
+        // The parser gives an option its next argument whatever it looks like, so only the last one can lack it.
+        return Failure(result, "Missing value after '" + arguments.back() + "'.");
+    } catch (const CLI::Error& error) {
+        // Any other refusal, in the parser's words: no argument may end the program.
+        return Failure(result, error.what());
+    }
+    if (std::string error = TakeToolkitArguments(parser.remaining(), toolkitOptions, result.toolkitArguments);
+        !error.empty())
+        return Failure(result, std::move(error));
+
+    if (help->count() > 0) {
         result.action = CommandLine::Action::ShowHelp;
         return result;
     }
-    if (p.parser.isSet(p.version)) {
+    if (version->count() > 0) {
         result.action = CommandLine::Action::ShowVersion;
         return result;
     }
-    if (p.parser.isSet(p.modFolder)) {
-        const QString folder = p.parser.value(p.modFolder);
-        if (folder.isEmpty())
-            return Failure(QStringLiteral("Empty value for option 'mod-folder'."));
-        result.modFolder = RawValueOf(raw, arguments, p.modFolder.names().constFirst());
+    if (folder->count() > 0) {
+        if (modFolder.empty())
+            return Failure(result, "Empty value for option '" + LongName(kModFolder) + "'.");
+        result.modFolder = modFolder;
     }
-    if (p.parser.isSet(p.report)) {
-        const QString path = p.parser.value(p.report);
-        if (path.isEmpty())
-            return Failure(QStringLiteral("Empty value for option 'report'."));
+    if (report->count() > 0) {
+        if (reportPath.empty())
+            return Failure(result, "Empty value for option '" + LongName(kReport) + "'.");
         result.action = CommandLine::Action::WriteReport;
-        result.reportPath = RawValueOf(raw, arguments, p.report.names().constFirst());
+        result.reportPath = reportPath;
     }
     return result;
 }
 
-std::string CommandLineHelp()
+std::string CommandLineHelp(const std::string& programName)
 {
-    return LocalText(Parser().parser.helpText());
+    std::size_t namesWidth = 0;
+    for (const OptionSpec* option : kOptions) namesWidth = std::max(namesWidth, HelpNames(*option).size());
+    const std::size_t descriptionColumn = kHelpIndent + namesWidth + kHelpGap;
+
+    std::string help = "Usage: " + programName + " [options]\n" + Wrapped(kDescription, 0, kHelpWidth) + "\nOptions:\n";
+    for (const OptionSpec* option : kOptions) {
+        std::string names = HelpNames(*option);
+        names.resize(namesWidth + kHelpGap, ' ');
+        help += std::string(kHelpIndent, ' ') + names +
+                Wrapped(option->description, descriptionColumn, kHelpWidth - descriptionColumn);
+    }
+    return help;
 }
 
 std::string VersionText()

@@ -57,7 +57,7 @@ int RunWithoutWindow(const CommandLine& command, std::ostream& out, std::ostream
 {
     switch (command.action) {
         case CommandLine::Action::ShowHelp:
-            out << CommandLineHelp();
+            out << CommandLineHelp(command.programName);
             return kExitSuccess;
         case CommandLine::Action::ShowVersion:
             out << VersionText();
@@ -68,7 +68,7 @@ int RunWithoutWindow(const CommandLine& command, std::ostream& out, std::ostream
         case CommandLine::Action::Fail:
             break;
     }
-    err << kErrorPrefix << command.error << "\n\n" << CommandLineHelp();
+    err << kErrorPrefix << command.error << "\n\n" << CommandLineHelp(command.programName);
     return kExitUsage;
 }
 

@@ -14,7 +14,7 @@ inline constexpr int kExitFailure = 1;
 inline constexpr int kExitUsage = 2;
 
 // Carries out `command`, whose action is anything but OpenWindow: results go to `out`, errors to `err`. Returns the
-// exit status. Needs the application object, for the profile and for the program name in the usage.
+// exit status. Needs the application object, for the profile.
 [[nodiscard]] int RunWithoutWindow(const CommandLine& command, std::ostream& out, std::ostream& err);
 
 // Why `folder` cannot be this run's mod folder (unset, missing, not a folder), as a line for standard error; empty

@@ -11,7 +11,7 @@ set(ZENTRIK_USES_controls platform)
 set(ZENTRIK_USES_outputs catalogue controls)
 set(ZENTRIK_USES_ui platform res catalogue controls outputs)
 set(ZENTRIK_USES_app ui)
-set(ZENTRIK_USES_fuzz ui)
+set(ZENTRIK_USES_fuzz app)
 
 # The folders `folder` may include, itself and everything reachable through its uses.
 function(zentrik_folder_reach folder out)

@@ -1,5 +1,5 @@
-// The program run from a shell or a script: each option, what it prints where, its exit status, and a profile that
-// no run of the command line ever writes to.
+// The program run from a shell or a script: each option, Qt's among them, what it prints where, its exit status, and a
+// profile that no run of the command line ever writes to.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -82,6 +82,16 @@ protected:
         return fs::path(m_work.path().toStdString()) / name;
     }
 
+    // A mod folder called `name` in the working folder, holding `count` records of maps called `prefix`0, 1, ...
+    void ModFolderInWork(const std::string& name, const std::string& prefix, int count) const
+    {
+        const fs::path records = InWork(name) / "system" / "records";
+        fs::create_directories(records);
+        for (int i = 0; i < count; ++i)
+            std::ofstream(records / (prefix + std::to_string(i) + "_ks_vq3.rec"), std::ios::binary)
+                << testing_support::RecordBlock(i);
+    }
+
     QTemporaryDir m_config;
     QTemporaryDir m_work;
     ModFolder m_mod;
@@ -111,6 +121,8 @@ TEST_F(CommandLineProgramTest, BadArgumentsPrintTheErrorAndTheUsageOnStandardErr
         {{"--bogus"}, "zentrik: Unknown option 'bogus'.\n"},
         {{"--report"}, "zentrik: Missing value after '--report'.\n"},
         {{"--mod-folder", m_mod.path().c_str(), "stray"}, "zentrik: Unexpected argument 'stray'.\n"},
+        {{"-platfrom", "offscreen"}, "zentrik: Unknown option 'platfrom'.\n"},
+        {{"--mod-folder", m_mod.path().c_str(), "-platform"}, "zentrik: Missing value after '-platform'.\n"},
     };
     for (const auto& c : cases) {
         const ProgramResult result = Run(c.arguments);
@@ -150,6 +162,57 @@ TEST_F(CommandLineProgramTest, ModFolderReplacesTheStoredOneForThisRunOnly)
         EXPECT_TRUE(Contains(ReadBytes(report), "other4 "));
         EXPECT_EQ(ProfileFiles().empty(), !stored);
     }
+}
+
+// An option's value is the argument after it, whatever it looks like: the report is written where the parser says and
+// of the folder it says, and no second reading of the arguments picks another file or folder.
+TEST_F(CommandLineProgramTest, AnOptionsValueIsTheArgumentAfterItWhateverItLooksLike)
+{
+    ModFolderInWork("B", "other", 2);
+    const ProgramResult named = Run({"--mod-folder", m_mod.path().c_str(), "--report", "--mod-folder=B"});
+    EXPECT_EQ(named.exitCode, 0) << named.err;
+    EXPECT_EQ(named.out, SavedRecordsText(3, "--mod-folder=B") + "\n");
+    const std::string report = ReadBytes(InWork("--mod-folder=B"));
+    EXPECT_TRUE(Contains(report, "map2 ")) << report;
+    EXPECT_FALSE(Contains(report, "other")) << report;
+
+    ModFolderInWork("--report=evil.txt", "folder", 2);
+    const ProgramResult folder = Run({"--report", "good.txt", "--mod-folder", "--report=evil.txt"});
+    EXPECT_EQ(folder.exitCode, 0) << folder.err;
+    EXPECT_EQ(folder.out, SavedRecordsText(2, "good.txt") + "\n");
+    EXPECT_TRUE(Contains(ReadBytes(InWork("good.txt")), "folder1 "));
+    EXPECT_FALSE(fs::exists(InWork("evil.txt")));
+}
+
+// Qt's own options reach Qt, among the program's options or without them: a platform plugin that does not exist is
+// Qt's to refuse, in its own words, before any window.
+TEST_F(CommandLineProgramTest, QtsOptionsReachQt)
+{
+    const QTemporaryDir noPlugins;
+    const std::string noPluginsPath = noPlugins.path().toStdString();
+    const struct {
+        QStringList arguments;
+        std::string qtRefusal;
+    } cases[] = {
+        {{"-platform", "no-such-platform"}, "\"no-such-platform\""},
+        {{"--mod-folder", m_mod.path().c_str(), "-style", "fusion", "--platform", "no-such-platform", "-reverse"},
+         "\"no-such-platform\""},
+        {{"-platformpluginpath", noPlugins.path(), "-platform", "no-such-platform", "--mod-folder",
+          m_mod.path().c_str()},
+         "\"no-such-platform\" in \"" + noPluginsPath + "\""},
+    };
+    for (const auto& c : cases) {
+        const ProgramResult result = Run(c.arguments);
+        EXPECT_NE(result.exitCode, 0) << c.qtRefusal;
+        EXPECT_NE(result.exitCode, kExitUsage) << result.err;
+        EXPECT_TRUE(Contains(result.err, "Could not find the Qt platform plugin " + c.qtRefusal)) << result.err;
+        EXPECT_FALSE(Contains(result.err, "Usage:")) << result.err;
+    }
+
+    const ProgramResult report =
+        Run({"-style", "fusion", "--report", "r.txt", "-platform", "offscreen", "--mod-folder", m_mod.path().c_str()});
+    EXPECT_EQ(report.exitCode, 0) << report.err;
+    EXPECT_EQ(report.out, SavedRecordsText(3, "r.txt") + "\n");
 }
 
 TEST_F(CommandLineProgramTest, NoUsableModFolderIsAnErrorAndWritesNoReport)

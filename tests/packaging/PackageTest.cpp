@@ -8,9 +8,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <sstream>
 
 #include "outputs/OutputMessages.h"
 #include "res/IconImage.h"
@@ -29,6 +32,7 @@ using testing_support::ProgramResult;
 using testing_support::RunProgram;
 
 const QString kPackage = QStringLiteral(ZENTRIK_PACKAGE_FILE);
+const QString kPackageWithAddresses = QStringLiteral(ZENTRIK_PACKAGE_WITH_ADDRESSES_FILE);
 const QString kAppId = QStringLiteral(ZENTRIK_APP_ID);
 constexpr int kIconSizes[] = {32, 64, 128, 256};
 // The report's third line holds the time it was written.
@@ -56,6 +60,80 @@ std::vector<std::string> LinesWithoutDate(const std::string& report)
     return lines;
 }
 
+// Options by their names as shown (value names without their angle brackets), each with what it does, its lines
+// joined and its spaces single.
+using OptionTexts = std::map<std::string, std::string>;
+
+std::string Collapsed(const std::string& text)
+{
+    std::istringstream words(text);
+    std::string collapsed;
+    for (std::string word; words >> word;) collapsed += (collapsed.empty() ? "" : " ") + word;
+    return collapsed;
+}
+
+std::vector<std::string> LinesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+std::size_t IndentOf(const std::string& line)
+{
+    const std::size_t text = line.find_first_not_of(' ');
+    return text == std::string::npos ? line.size() : text;
+}
+
+// The options of --help: a line that starts with two spaces and a dash names an option, its text after the next run
+// of spaces; more deeply indented lines go on with that text.
+OptionTexts HelpOptions(const std::string& help)
+{
+    OptionTexts options;
+    std::string current;
+    for (const std::string& line : LinesOf(help.substr(help.find("\nOptions:\n") + 1))) {
+        if (line.rfind("  -", 0) == 0) {
+            const std::size_t gap = line.find("  ", 2);
+            current = line.substr(2, gap - 2);
+            for (const char bracket : {'<', '>'})
+                current.erase(std::remove(current.begin(), current.end(), bracket), current.end());
+            options[current] = Collapsed(line.substr(gap));
+        } else if (!current.empty() && IndentOf(line) > 2 && IndentOf(line) < line.size()) {
+            options[current] = Collapsed(options[current] + ' ' + line);
+        }
+    }
+    return options;
+}
+
+// The options of the manual page as `man` shows it: in its OPTIONS section, a paragraph tag that starts with a dash
+// names an option and the indented lines below it are its text.
+OptionTexts ManPageOptions(const std::string& page)
+{
+    OptionTexts options;
+    std::string current;
+    std::size_t tagIndent = 0;
+    bool inOptions = false;
+    for (const std::string& line : LinesOf(page)) {
+        if (!line.empty() && line[0] != ' ') {
+            inOptions = line == "OPTIONS";
+            continue;
+        }
+        if (!inOptions || IndentOf(line) == line.size())
+            continue;
+        if (line[IndentOf(line)] == '-' && (current.empty() || IndentOf(line) == tagIndent)) {
+            tagIndent = IndentOf(line);
+            current = Collapsed(line);
+            options[current] = "";
+        } else if (!current.empty() && IndentOf(line) > tagIndent) {
+            options[current] = Collapsed(options[current] + ' ' + line);
+        } else {
+            current.clear();
+        }
+    }
+    return options;
+}
+
 class PackageTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -76,12 +154,23 @@ protected:
         return RunProgram(Installed(QStringLiteral("bin/zentrik")), arguments, m_config.path(), m_work.path());
     }
 
-    [[nodiscard]] static std::string ControlField(const char* field)
+    // One field of the package's control file, or with none the whole file.
+    [[nodiscard]] static std::string ControlField(const char* field, const QString& package = kPackage)
     {
         const QTemporaryDir config;
-        const ProgramResult shown = RunProgram(
-            QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), kPackage, QString::fromLatin1(field)}, config.path());
+        QStringList arguments = {QStringLiteral("-f"), package};
+        if (field != nullptr)
+            arguments.append(QString::fromLatin1(field));
+        const ProgramResult shown = RunProgram(QStringLiteral("dpkg-deb"), arguments, config.path());
         EXPECT_EQ(shown.exitCode, 0) << shown.err;
+        return shown.out;
+    }
+
+    // What a program prints for an installed file, such as the manual page as `man` shows it.
+    [[nodiscard]] std::string Shown(const QString& program, const QStringList& arguments) const
+    {
+        const ProgramResult shown = RunProgram(program, arguments, m_config.path(), m_work.path());
+        EXPECT_EQ(shown.exitCode, 0) << program.toStdString() << ": " << shown.err;
         return shown.out;
     }
 
@@ -100,7 +189,9 @@ TEST_F(PackageTest, InstallsTheProgramTheMenuEntryTheIconsAndTheMetadata)
     QStringList expected = {
         QStringLiteral("usr/bin/zentrik"),
         QStringLiteral("usr/share/applications/") + kAppId + QStringLiteral(".desktop"),
+        QStringLiteral("usr/share/doc/zentrik/changelog.gz"),
         QStringLiteral("usr/share/doc/zentrik/copyright"),
+        QStringLiteral("usr/share/man/man1/zentrik.1.gz"),
         QStringLiteral("usr/share/metainfo/") + kAppId + QStringLiteral(".metainfo.xml"),
     };
     for (const int size : kIconSizes)
@@ -116,6 +207,55 @@ TEST_F(PackageTest, DependenciesAreComputedFromTheProgramsLibraries)
     const std::string depends = ControlField("Depends");
     for (const char* library : {"libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6"})
         EXPECT_NE(depends.find(library), std::string::npos) << library << " in " << depends;
+}
+
+// Unset, the project's addresses are left out and the maintainer is at an address that cannot exist; set by a packager,
+// they are the ones given.
+TEST_F(PackageTest, AddressesAreOnlyThoseAPackagerSet)
+{
+    EXPECT_EQ(ControlField("Section"), "utils\n");
+    EXPECT_EQ(ControlField("Maintainer"), ZENTRIK_DEFAULT_MAINTAINER "\n");
+    EXPECT_NE(ControlField("Maintainer").find(".invalid>"), std::string::npos);
+    EXPECT_EQ(ControlField(nullptr).find("Homepage:"), std::string::npos) << ControlField(nullptr);
+    const std::string metadata = ReadBytes(Installed(QStringLiteral("share/metainfo/") + kAppId + ".metainfo.xml"));
+    EXPECT_EQ(metadata.find("<url"), std::string::npos) << metadata;
+    EXPECT_EQ(metadata.find("<screenshot"), std::string::npos) << metadata;
+    EXPECT_EQ(metadata.find("http"), std::string::npos) << metadata;
+
+    EXPECT_EQ(ControlField("Homepage", kPackageWithAddresses), ZENTRIK_SAMPLE_HOMEPAGE "\n");
+    EXPECT_EQ(ControlField("Maintainer", kPackageWithAddresses), ZENTRIK_SAMPLE_MAINTAINER "\n");
+    const std::string withAddresses = ReadBytes(QStringLiteral(ZENTRIK_METAINFO_WITH_ADDRESSES_FILE));
+    EXPECT_NE(withAddresses.find("<url type=\"homepage\">" ZENTRIK_SAMPLE_HOMEPAGE "</url>"), std::string::npos)
+        << withAddresses;
+    EXPECT_NE(withAddresses.find("<image>https://zentrik.example.org/shot.png?size=large&amp;theme=dark</image>"),
+              std::string::npos)
+        << withAddresses;
+}
+
+// The change log's newest entry is the package's version, by the package's maintainer.
+TEST_F(PackageTest, ChangeLogNamesThisVersion)
+{
+    const QString changelog = m_work.filePath(QStringLiteral("changelog"));
+    std::ofstream(changelog.toStdString(), std::ios::binary) << Shown(
+        QStringLiteral("gzip"), {QStringLiteral("-dc"), Installed(QStringLiteral("share/doc/zentrik/changelog.gz"))});
+    const auto field = [&changelog, this](const char* name) {
+        return Shown(QStringLiteral("dpkg-parsechangelog"),
+                     {QStringLiteral("-l"), changelog, QStringLiteral("-S"), QString::fromLatin1(name)});
+    };
+    EXPECT_EQ(field("Version"), ControlField("Version"));
+    EXPECT_EQ(field("Maintainer"), ControlField("Maintainer"));
+}
+
+// The manual page lists exactly the options that --help lists, each with the same text.
+TEST_F(PackageTest, ManualPageListsTheOptionsAsHelpDoes)
+{
+    const OptionTexts help = HelpOptions(RunInstalled({QStringLiteral("--help")}).out);
+    ASSERT_EQ(help.count("-h, --help"), 1u) << "the help's options were not found";
+    const std::string page =
+        Shown(QStringLiteral("man"), {QStringLiteral("--no-hyphenation"), QStringLiteral("--no-justification"),
+                                      QStringLiteral("-E"), QStringLiteral("ascii"), QStringLiteral("-l"),
+                                      Installed(QStringLiteral("share/man/man1/zentrik.1.gz"))});
+    EXPECT_EQ(ManPageOptions(page), help) << page;
 }
 
 TEST_F(PackageTest, DesktopEntryAndMetadataNameTheInstalledIcon)
