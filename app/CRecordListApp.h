@@ -1,6 +1,8 @@
 #pragma once
 // The application object: reads the mod folder from the profile, asks for it when none is stored, and runs the main
-// window until it closes. A folder given for the run replaces the stored one and is never stored.
+// window until it closes. A folder given for the run replaces the stored one and is never stored. A profile that
+// cannot be read is told once at the start, which then goes on as a first start; placement and widths that could not
+// be stored as the window closed are told once after it.
 
 #include <optional>
 #include <string>

@@ -1,5 +1,6 @@
 #include "app/CommandLineRun.h"
 
+#include <optional>
 #include <ostream>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "platform/Profile.h"
 #include "ui/CRecordListDlg.h"
 #include "ui/KestroPathSetting.h"
+#include "ui/ProfileMessages.h"
 
 namespace {
 
@@ -30,11 +32,25 @@ std::vector<RowTexts> ReportRows(const RecordRowList& table)
     return rows;
 }
 
+// The folder given, else the profile's; nothing, and the reason on `err`, when the profile cannot be read.
+std::optional<std::string> RunModFolder(const CommandLine& command, std::ostream& err)
+{
+    if (command.modFolder)
+        return command.modFolder;
+    if (const std::optional<ProfileError> error = Profile::ReadError()) {
+        err << kErrorPrefix << ProfileReadErrorLine(error->path, error->reason) << '\n';
+        return std::nullopt;
+    }
+    return Profile::GetString(kConfigSection, kKestroPathEntry);
+}
+
 // The window's Save Records without the window: the same scan, the same report, the same messages.
 int WriteReport(const CommandLine& command, std::ostream& out, std::ostream& err)
 {
-    const std::string folder =
-        command.modFolder ? *command.modFolder : Profile::GetString(kConfigSection, kKestroPathEntry);
+    const std::optional<std::string> runFolder = RunModFolder(command, err);
+    if (!runFolder)
+        return kExitFailure;
+    const std::string& folder = *runFolder;
     if (const std::string error = ModFolderError(folder); !error.empty()) {
         err << error;
         return kExitFailure;

@@ -8,7 +8,8 @@
 #include "app/CommandLine.h"
 
 inline constexpr int kExitSuccess = 0;
-// The run could not do its work: no usable mod folder, or the report could not be written.
+// The run could not do its work: no usable mod folder, a profile that cannot be read, or the report could not be
+// written.
 inline constexpr int kExitFailure = 1;
 // The arguments were wrong.
 inline constexpr int kExitUsage = 2;

@@ -24,7 +24,7 @@ const std::vector<RowTexts>& Rows()
 const std::vector<std::string>& ReportLines()
 {
     static const std::vector<std::string> lines = [] {
-        const std::string text = BuildRecordsReport(Rows(), kPlayerName, kDateText).text;
+        const std::string text = BuildRecordsReport(Rows(), kPlayerName, kDateText, TextUnits::Utf8Characters).text;
         std::vector<std::string> result;
         std::size_t start = 0;
         for (std::size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', start)) {
@@ -51,10 +51,10 @@ void BM_BuildReport(benchmark::State& state)
 {
     const std::vector<RowTexts>& rows = Rows();
     for (auto _ : state) {
-        RecordsReport report = BuildRecordsReport(rows, kPlayerName, kDateText);
+        RecordsReport report = BuildRecordsReport(rows, kPlayerName, kDateText, TextUnits::Utf8Characters);
         benchmark::DoNotOptimize(report.text.data());
     }
-    if (BuildRecordsReport(rows, kPlayerName, kDateText).recordCount != kRows)
+    if (BuildRecordsReport(rows, kPlayerName, kDateText, TextUnits::Utf8Characters).recordCount != kRows)
         state.SkipWithError("the report did not hold every row");
 }
 

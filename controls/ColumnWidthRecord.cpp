@@ -1,5 +1,6 @@
 #include "controls/ColumnWidthRecord.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -17,6 +18,12 @@ int GetInt32(const ByteRecord& record, std::size_t offset)
     std::uint32_t bits = 0;
     for (std::size_t i = 0; i < kFieldSize; ++i) bits |= static_cast<std::uint32_t>(record[offset + i]) << (8 * i);
     return static_cast<std::int32_t>(bits);
+}
+
+bool IsDamaged(const std::vector<int>& widths)
+{
+    return std::any_of(widths.begin(), widths.end(), [](int width) { return width < 0; }) ||
+           std::all_of(widths.begin(), widths.end(), [](int width) { return width == 0; });
 }
 
 }  // namespace
@@ -39,5 +46,7 @@ std::vector<int> DecodeColumnWidths(const ByteRecord& record, int columnCount)
          widths.size() < static_cast<std::size_t>(columnCount) && offset + kFieldSize <= record.size();
          offset += kFieldSize)
         widths.push_back(GetInt32(record, offset));
+    if (IsDamaged(widths))
+        widths.clear();
     return widths;
 }

@@ -11,5 +11,6 @@ using ByteRecord = std::vector<unsigned char>;
 
 // The widths to apply to columns 0, 1, ... in that order. Nothing when the record is too short to hold a
 // count or its count differs from `columnCount`; a record that ends inside its widths gives only the widths that
-// are whole before its end; bytes behind the last width are ignored.
+// are whole before its end; bytes behind the last width are ignored. A record whose widths are all zero, or that
+// holds a negative width, is damaged: it would leave every column, or some, invisible, so it gives nothing either.
 [[nodiscard]] std::vector<int> DecodeColumnWidths(const ByteRecord& record, int columnCount);

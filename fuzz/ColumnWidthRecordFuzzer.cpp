@@ -1,5 +1,6 @@
 // The column-width record on any stored bytes: what decodes re-encodes to the same bytes, a record that does not
-// hold the expected count gives nothing, and any widths survive encoding and decoding.
+// hold the expected count or whose widths are damaged (all zero, or one negative) gives nothing, and any widths that
+// are not damaged survive encoding and decoding.
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -21,6 +22,20 @@ bool HoldsCount(const ByteRecord& record, int count)
            record[3] == (static_cast<std::uint32_t>(count) >> 24);
 }
 
+// Read off the bytes themselves: a width's sign is the top bit of its last byte, and a zero width is four zero bytes.
+bool IsDamaged(const ByteRecord& record, std::size_t from, std::size_t widthCount)
+{
+    bool allZero = true;
+    for (std::size_t i = 0; i < widthCount; ++i) {
+        const std::size_t offset = from + kFieldSize * i;
+        if ((record[offset + 3] & 0x80u) != 0)
+            return true;
+        allZero = allZero && record[offset] == 0 && record[offset + 1] == 0 && record[offset + 2] == 0 &&
+                  record[offset + 3] == 0;
+    }
+    return allZero;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -32,11 +47,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const ByteRecord record(rest.begin(), rest.end());
 
     const std::vector<int> widths = DecodeColumnWidths(record, columnCount);
-    if (columnCount < 0 || !HoldsCount(record, columnCount)) {
+    const bool counted = columnCount >= 0 && HoldsCount(record, columnCount);
+    const std::size_t whole = counted ? std::min<std::size_t>(static_cast<std::size_t>(columnCount),
+                                                              (record.size() - kFieldSize) / kFieldSize)
+                                      : 0;
+    if (!counted) {
         Require(widths.empty(), "a record without the expected count gives no widths");
+    } else if (IsDamaged(record, kFieldSize, whole)) {
+        Require(widths.empty(), "a damaged record gives no widths");
     } else {
-        const std::size_t whole =
-            std::min<std::size_t>(static_cast<std::size_t>(columnCount), (record.size() - kFieldSize) / kFieldSize);
         Require(widths.size() == whole, "every whole width up to the count is applied");
         ByteRecord again = EncodeColumnWidths(widths);
         const auto covered = static_cast<std::ptrdiff_t>(kFieldSize * (widths.size() + 1));
@@ -55,7 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                              static_cast<std::uint32_t>(record[offset + 3]) << 24));
     const ByteRecord encoded = EncodeColumnWidths(anyWidths);
     Require(encoded.size() == kFieldSize * (anyWidths.size() + 1), "a record is 4 + 4n bytes");
-    Require(DecodeColumnWidths(encoded, static_cast<int>(anyWidths.size())) == anyWidths,
-            "encoded widths decode to themselves");
+    if (!IsDamaged(record, 0, anyWidths.size()))
+        Require(DecodeColumnWidths(encoded, static_cast<int>(anyWidths.size())) == anyWidths,
+                "encoded widths that are not damaged decode to themselves");
     return 0;
 }

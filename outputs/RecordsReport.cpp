@@ -61,15 +61,15 @@ void AppendLine(std::string& report, const RowTexts& texts)
     report += '\n';
 }
 
-void AppendTitleBlock(std::string& report, std::string_view playerName, std::string_view dateText)
+void AppendTitleBlock(std::string& report, std::string_view playerName, std::string_view dateText, TextUnits nameUnits)
 {
     AppendRule(report);
     report += '\n';
-    const std::size_t titleStart = report.size();
     report += kTitleOpening;
     report += playerName;
     report += '"';
-    const std::size_t titleLength = report.size() - titleStart;
+    // Padded by what a reader sees: a UTF-8 name of non-ASCII letters takes fewer columns than bytes.
+    const std::size_t titleLength = kTitleOpening.size() + TextLength(playerName, nameUnits) + 1;
     if (titleLength < kTitleWidth)
         report.append(kTitleWidth - titleLength, ' ');
     report += kProgramAndVersion;
@@ -104,11 +104,11 @@ int AppendGameTypeRecords(std::string& report, const std::vector<RowTexts>& rows
 }
 
 RecordsReport BuildRecordsReport(const std::vector<RowTexts>& rows, std::string_view playerName,
-                                 std::string_view dateText)
+                                 std::string_view dateText, TextUnits nameUnits)
 {
     RecordsReport report;
     report.text.reserve(kFixedLength + playerName.size() + dateText.size() + rows.size() * kLineLengthGuess);
-    AppendTitleBlock(report.text, playerName, dateText);
+    AppendTitleBlock(report.text, playerName, dateText, nameUnits);
     for (const Section& section : kSections) {
         AppendSectionHead(report.text);
         const int count = AppendGameTypeRecords(report.text, rows, section.name);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "outputs/RowTexts.h"
+#include "platform/TextUnits.h"
 
 struct RecordsReport {
     std::string text;
@@ -19,6 +20,7 @@ struct RecordsReport {
 int AppendGameTypeRecords(std::string& report, const std::vector<RowTexts>& rows, std::string_view gameType);
 
 // The whole report for rows in display order. `dateText` stands as given after the version text; an empty
-// player name leaves the two quotes side by side. Rows of any other game type are in no section.
+// player name leaves the two quotes side by side, and the name is counted in `nameUnits` where the title pads it
+// to its column. Rows of any other game type are in no section.
 [[nodiscard]] RecordsReport BuildRecordsReport(const std::vector<RowTexts>& rows, std::string_view playerName,
-                                               std::string_view dateText);
+                                               std::string_view dateText, TextUnits nameUnits);

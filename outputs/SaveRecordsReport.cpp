@@ -15,7 +15,8 @@ namespace {
 SavedReport WriteRecordsReport(const std::vector<RowTexts>& rows, const std::string& modPath, const std::string& name,
                                const std::function<std::error_code(const std::string& text)>& write)
 {
-    const RecordsReport report = BuildRecordsReport(rows, GetModFolderPlayerName(modPath), CurrentReportDate());
+    const RecordsReport report =
+        BuildRecordsReport(rows, GetModFolderPlayerName(modPath), CurrentReportDate(), CurrentTextUnits());
     if (const std::error_code error = write(report.text))
         return {false, FileErrorText(name, error)};
     return {true, SavedRecordsText(report.recordCount, name)};

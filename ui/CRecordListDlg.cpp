@@ -28,7 +28,7 @@ const QColor kBandRightColour(50, 0, 250);
 constexpr const char* kReportSuffix = "txt";
 constexpr const char* kReportFileName = "Records.txt";
 constexpr const char* kTextFilesFilter = "Text Files (*.txt)";
-constexpr const char* kAllFilesFilter = "All Files (*.*)";
+constexpr const char* kAllFilesFilter = "All Files (*)";
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "platform/Profile.h"
 #include "res/Resource.h"
 #include "ui/KestroPathSetting.h"
+#include "ui/ProfileMessages.h"
 
 namespace {
 
@@ -32,6 +33,9 @@ bool CSetKSPath::AskForModFolder(std::string& path, QWidget* parent)
         return false;
     path = dialog.m_strPath;
     Profile::WriteString(kConfigSection, kKestroPathEntry, path);
+    // The folder is used for this run all the same; the next start would not find it.
+    if (const std::optional<ProfileError> error = Profile::TakeWriteError())
+        AfxMessageBox(ModFolderNotStoredText(error->path, error->reason), MessageIcon::Error);
     return true;
 }
 

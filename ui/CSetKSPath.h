@@ -17,8 +17,8 @@ public:
 
     explicit CSetKSPath(QWidget* parent = nullptr);
 
-    // Runs the dialog on `path`; a confirmed folder is stored in the profile and returned in `path`. False, and
-    // nothing changed, when the user cancels.
+    // Runs the dialog on `path`; a confirmed folder is stored in the profile and returned in `path`, and an error box
+    // tells when it could not be stored. False, and nothing changed, when the user cancels.
     static bool AskForModFolder(std::string& path, QWidget* parent = nullptr);
 
     // Replaces the folder browser, for tests; an empty function brings the system's browser back.

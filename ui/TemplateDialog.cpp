@@ -16,6 +16,7 @@
 #include "res/Accelerator.h"
 #include "res/Resource.h"
 #include "ui/AppIcon.h"
+#include "ui/StaticTextLabel.h"
 
 namespace {
 
@@ -287,13 +288,8 @@ QWidget* TemplateDialog::CreateStandardControl(const ControlTemplate& item)
             view->setFrameShape(item.HasBorder() ? QFrame::StyledPanel : QFrame::NoFrame);
             return view;
         }
-        case ControlKind::StaticText: {
-            auto* label = new QLabel(text, this);
-            label->setTextFormat(Qt::PlainText);
-            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            label->setWordWrap(true);
-            return label;
-        }
+        case ControlKind::StaticText:
+            return new StaticTextLabel(text, this);
         case ControlKind::Edit: {
             auto* edit = new QLineEdit(text, this);
             edit->setFrame(item.HasBorder());

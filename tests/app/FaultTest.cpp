@@ -468,6 +468,9 @@ TEST_F(FaultTest, DamagedWidthRecordsAreIgnoredOrAppliedUpToTheirEndAndRewritten
         {"count of seven", EncodeColumnWidths({120, 80, 90, 75, 55, 65, 70}), kSpecifiedWidths},
         {"three widths of six", cut(16), {120, 80, 90, 70, 50, 60}},
         {"ends inside the fourth width", cut(18), {120, 80, 90, 70, 50, 60}},
+        // Every column, or one, invisible on every start.
+        {"six zero widths", EncodeColumnWidths({0, 0, 0, 0, 0, 0}), kSpecifiedWidths},
+        {"a negative width", EncodeColumnWidths({120, 80, 90, -75, 55, 65}), kSpecifiedWidths},
     };
     for (const auto& c : cases) {
         testing_support::ProgramSettings().setValue(

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
+#include <iterator>
+#include <numeric>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "controls/CollatedRowOrder.h"
+#include "controls/MergeSort.h"
 
 namespace {
 
@@ -107,6 +110,33 @@ TEST(CollationDifferential, PreparedOrderMatchesTheCollatorForEveryPair)
             }
         }
         EXPECT_EQ(mismatches, 0) << locale.name().toStdString();
+    }
+}
+
+// The order the list's sort gives a column of mixed kinds, in each direction, against the rule applied to the rows
+// one pair at a time with the collator itself: descending is the rule made as (b, a), not the ascending result negated.
+TEST(CollationDifferential, SortOfAMixedColumnFollowsTheRuleInEachDirection)
+{
+    const char* const kinds[] = {"None",     "5",          "12",         "",           "CRC error",
+                                 "0:12.345", "05/03/2004", "28/02/2004", "caf\xC3\xA9"};
+    std::mt19937 random(1002);
+    std::vector<ListRowData> rows;
+    for (int i = 0; i < 60; ++i) rows.push_back(ListRowData{{kinds[random() % std::size(kinds)]}, i});
+    std::vector<const ListRowData*> pointers;
+    for (const ListRowData& row : rows) pointers.push_back(&row);
+    const QCollator collator = TextCollation::MakeCollator();
+    const auto collate = [&collator](const SortText& a, const SortText& b) {
+        return collator.compare(QString::fromLocal8Bit(a.text.data(), static_cast<qsizetype>(a.text.size())),
+                                QString::fromLocal8Bit(b.text.data(), static_cast<qsizetype>(b.text.size())));
+    };
+    for (const bool ascending : {true, false}) {
+        std::vector<int> expected(rows.size());
+        std::iota(expected.begin(), expected.end(), 0);
+        MergeSort(expected, [&](int x, int y) {
+            return CompareRows(rows[static_cast<std::size_t>(x)], rows[static_cast<std::size_t>(y)], 0, ascending,
+                               collate) < 0;
+        });
+        EXPECT_EQ(CollatedRowOrder(pointers, 0, ascending), expected) << (ascending ? "ascending" : "descending");
     }
 }
 

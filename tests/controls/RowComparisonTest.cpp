@@ -174,6 +174,26 @@ TEST(SortRowOrder, NullRowsAndShortRowsReadAsEmpty)
     EXPECT_EQ(SortRowOrder(PrepareColumn(rows, 1), true, never), (std::vector<int>{1, 2, 0}));
 }
 
+// The sort's own comparison of prepared texts against the rule on the rows: descending is the rule made as (b, a),
+// which on texts of mixed kinds is not the ascending result negated.
+TEST(SortRowOrder, EachDirectionOfAMixedPairFollowsTheRule)
+{
+    const std::pair<const char*, const char*> pairs[] = {
+        {"None", "5"},          {"5", "None"},        {"", "None"},         {"None", ""}, {"05/03/2004", "None"},
+        {"None", "05/03/2004"}, {"12", "05/03/2004"}, {"05/03/2004", "12"}, {"9", "12"},  {"None", "None"}};
+    for (const auto& [first, second] : pairs) {
+        const std::vector<ListRowData> rows = {Row({first}), Row({second})};
+        for (const bool ascending : {true, false}) {
+            // The stable sort puts the second row first only when the rule says it comes before the first.
+            const std::vector<int> expected = CompareRows(rows[1], rows[0], 0, ascending, ByteOrder) < 0
+                                                  ? std::vector<int>{1, 0}
+                                                  : std::vector<int>{0, 1};
+            EXPECT_EQ(SortRowOrder(PrepareColumn(Pointers(rows), 0), ascending, ByteOrder), expected)
+                << '"' << first << "\", \"" << second << (ascending ? "\" ascending" : "\" descending");
+        }
+    }
+}
+
 // On a consistent order the merge sort gives exactly what a stable sort gives, for every size up to a few
 // merge widths, with many equal keys so that stability shows.
 TEST(MergeSort, MatchesAStableSortOnConsistentOrders)

@@ -326,7 +326,10 @@ TEST_F(ListWidths, RecordsThatDoNotFitChangeNothing)
                  {"two bytes", {6, 0}, kSpecWidths},
                  {"extra bytes", extra, {11, 12, 13, 14, 15, 16}},
                  {"cut short", cut, {11, 12, 100, 70, 50, 60}},
-                 {"out of range", EncodeColumnWidths({-5, 40000, 1, 2, 3, 4}), {0, 32767, 1, 2, 3, 4}}};
+                 {"too wide", EncodeColumnWidths({0, 40000, 1, 2, 3, 4}), {0, 32767, 1, 2, 3, 4}},
+                 // Damaged: would leave a column, or all, invisible on every start.
+                 {"negative", EncodeColumnWidths({-5, 40, 1, 2, 3, 4}), kSpecWidths},
+                 {"all zero", EncodeColumnWidths({0, 0, 0, 0, 0, 0}), kSpecWidths}};
     for (const auto& c : cases) {
         Store(c.record);
         EXPECT_EQ(Widths(*RestoredList()), c.widths) << c.name;

@@ -67,7 +67,8 @@ TEST(ReportFileWriter, LineEndsReplacedEverywhere)
 TEST(ReportFileWriter, ReportOf1024RowsIsWrittenWholeAndReadsBackLineByLine)
 {
     const std::vector<RowTexts> rows = testing_support::ReportRows(kRows);
-    const RecordsReport report = BuildRecordsReport(rows, "Player", "Date : 03/21/04\tHour : 18:42:07");
+    const RecordsReport report =
+        BuildRecordsReport(rows, "Player", "Date : 03/21/04\tHour : 18:42:07", TextUnits::Bytes);
     ASSERT_EQ(report.recordCount, kRows);
     ASSERT_GT(report.text.size(), kOldBufferLength);
 
@@ -109,7 +110,8 @@ TEST(ReportFileWriter, ReportOf1024RowsIsWrittenWholeAndReadsBackLineByLine)
 
 TEST(ReportFileWriter, FailedWritesLeaveTheFolderAsItWas)
 {
-    const std::string report = BuildRecordsReport(testing_support::ReportRows(kRows), "Player", "").text;
+    const std::string report =
+        BuildRecordsReport(testing_support::ReportRows(kRows), "Player", "", TextUnits::Bytes).text;
     const std::string formerReport = "former report\n";
     enum class AtTarget { Nothing, Folder, FormerReport };
     struct Case {

@@ -1,11 +1,16 @@
-// Profile texts read back byte for byte: UTF-8 as a readable string value, as always; any other bytes as bytes.
+// Profile texts read back byte for byte: UTF-8 as a readable string value, as always; any other bytes as bytes. A
+// profile file that is no regular file is never opened nor replaced, and a write the system refuses is told.
 #include <gtest/gtest.h>
 
 #include <QSettings>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "platform/Profile.h"
 #include "support/ProfileReset.h"
+#include "support/ProfileStandIn.h"
 
 namespace {
 
@@ -44,6 +49,85 @@ TEST_F(ProfileText, OtherBytesAreStoredAsTheyAre)
 TEST_F(ProfileText, MissingEntryReadsAsTheEmptyText)
 {
     EXPECT_EQ(Profile::GetString(kSection, kEntry), "");
+}
+
+TEST_F(ProfileText, FileIsWhereTheSettingsLibraryKeepsOurOrganisationsAndApplicationsSettings)
+{
+    EXPECT_EQ(QString::fromLocal8Bit(Profile::FilePath()), testing_support::ProgramSettings().fileName());
+}
+
+// The settings library splits a text written by hand without quotes at its commas.
+TEST_F(ProfileText, TextWrittenByHandWithoutQuotesReadsAsItWasWritten)
+{
+    const struct {
+        const char* line;
+        const char* text;
+    } cases[] = {
+        {"v0=0,1,-1,-1,-1,-1,120,90,920,590", "0,1,-1,-1,-1,-1,120,90,920,590"},
+        {"v1=/games/q3,kestro", "/games/q3,kestro"},
+        {"v2=a,,b,", "a,,b,"},
+        {"v3=\"0,1,-1\"", "0,1,-1"},
+        {"v4=plain", "plain"},
+        // Blanks beside a comma are dropped by the library before the program sees the items.
+        {"v5=0, 1 ,2", "0,1,2"},
+    };
+    std::string file = "[Settings]\n";
+    for (const auto& c : cases) file += std::string(c.line) + "\n";
+    std::filesystem::create_directories(std::filesystem::path(Profile::FilePath()).parent_path());
+    std::ofstream(Profile::FilePath(), std::ios::binary | std::ios::trunc) << file;
+    for (const auto& c : cases) {
+        const std::string entry(c.line, std::string_view(c.line).find('='));
+        EXPECT_EQ(Profile::GetString("Settings", entry.c_str()), c.text) << c.line;
+    }
+}
+
+TEST_F(ProfileText, FileThatIsNoRegularFileIsNeitherOpenedNorReplaced)
+{
+    namespace fs = std::filesystem;
+    const struct {
+        testing_support::ProfileKind kind;
+        fs::file_type type;
+        const char* reason;
+    } cases[] = {
+        {testing_support::ProfileKind::Pipe, fs::file_type::fifo, "Not a regular file"},
+        {testing_support::ProfileKind::PipeWithWriter, fs::file_type::fifo, "Not a regular file"},
+        {testing_support::ProfileKind::Folder, fs::file_type::directory, "Is a directory"},
+    };
+    for (const auto& c : cases) {
+        const testing_support::ProfileStandIn standIn(Profile::FilePath(), c.kind);
+        ASSERT_TRUE(standIn.made()) << c.reason;
+        const std::optional<ProfileError> error = Profile::ReadError();
+        ASSERT_TRUE(error.has_value()) << c.reason;
+        EXPECT_EQ(error->path, Profile::FilePath());
+        EXPECT_EQ(error->reason, c.reason);
+        EXPECT_EQ(Profile::GetString(kSection, kEntry), "");
+        EXPECT_EQ(Profile::GetBinary(kSection, kEntry), std::nullopt);
+        Profile::WriteString(kSection, kEntry, "/games/kestro");
+        Profile::WriteBinary(kSection, kEntry, {1, 2, 3});
+        // Left undone without a word: the start-up has told the user once.
+        EXPECT_EQ(Profile::TakeWriteError(), std::nullopt) << c.reason;
+        EXPECT_EQ(fs::symlink_status(Profile::FilePath()).type(), c.type) << c.reason;
+        const fs::path folder = fs::path(Profile::FilePath()).parent_path();
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1)
+            << "something was made beside the profile";
+    }
+}
+
+TEST_F(ProfileText, WriteTheSystemRefusesIsToldOnceWithTheProfileAndTheReason)
+{
+    const testing_support::ProfileStandIn standIn(Profile::FilePath(), testing_support::ProfileKind::FileForItsFolder);
+    ASSERT_TRUE(standIn.made());
+    // Nothing can be there, so there is nothing to read.
+    EXPECT_EQ(Profile::ReadError(), std::nullopt);
+    EXPECT_EQ(Profile::GetString(kSection, kEntry), "");
+
+    Profile::WriteString(kSection, kEntry, "/games/kestro");
+    Profile::WriteBinary("ListCtrls", "1002", {6, 0, 0, 0});
+    const std::optional<ProfileError> error = Profile::TakeWriteError();
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->path, Profile::FilePath());
+    EXPECT_EQ(error->reason, "Not a directory");
+    EXPECT_EQ(Profile::TakeWriteError(), std::nullopt);
 }
 
 }  // namespace

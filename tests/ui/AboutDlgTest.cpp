@@ -8,11 +8,14 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "res/Resource.h"
 #include "support/ModalAnswer.h"
 #include "ui/CAboutDlg.h"
 #include "ui/CRecordListDlg.h"
+#include "ui/StaticTextLabel.h"
 
 namespace {
 
@@ -124,6 +127,36 @@ TEST(AboutDlg, ShowsTheAboutTextLineByLineUnderItsCaption)
                          QStringLiteral("\tCtrl+S -> Save Records"),
                          QStringLiteral("\tCtrl+W -> Quit"),
                      }));
+}
+
+// Lines as GoogleTest prints them readably.
+std::vector<std::string> Lines(const QStringList& lines)
+{
+    std::vector<std::string> out;
+    for (const QString& line : lines) out.push_back(line.toStdString());
+    return out;
+}
+
+// At the template's size the text shows as written, each shortcut on one line, in the program's font and in fonts
+// wider or narrower for their average character.
+TEST(AboutDlg, EachShortcutShowsOnOneLineAtTheTemplatesSize)
+{
+    QFont wide(QStringLiteral("DejaVu Sans"), 12);
+    QFont mono(QStringLiteral("DejaVu Sans Mono"), 9);
+    QFont condensed(QStringLiteral("DejaVu Sans"), 9);
+    condensed.setStretch(QFont::Condensed);
+    for (const QFont& font : {QApplication::font(), wide, mono, condensed}) {
+        CAboutDlg box;
+        box.setFont(font);
+        box.InitDialog();
+        const auto* text = qobject_cast<const StaticTextLabel*>(box.findChildren<QLabel*>().value(1));
+        ASSERT_NE(text, nullptr);
+        const DialogUnits units = TemplateDialog::DialogUnitsFor(font);
+        EXPECT_EQ(text->size(), QSize(units.ToPixelsX(123), units.ToPixelsY(105)));
+        // One line on screen for each line of the text.
+        EXPECT_EQ(Lines(text->LaidOutLines()), Lines(text->text().split(QLatin1Char('\n'))))
+            << font.toString().toStdString();
+    }
 }
 
 TEST(AboutDlg, ContextMenuAboutItemOfTheMainWindowOpensIt)

@@ -4,6 +4,7 @@
 
 #include <QPushButton>
 #include <QTest>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -184,6 +185,19 @@ TEST_F(PlacementKeeperTest, StoredValueIsAppliedOnlyWhenReadWholeAndReachable)
         EXPECT_EQ(ScanPlacement(Profile::GetString(kSection, kEntry), kPlacementFormat, read), kPlacementFields)
             << "not overwritten at close: " << c.value;
     }
+}
+
+// The settings library reads a text with commas that has no quotes as a list; the keeper still gets the text.
+TEST_F(PlacementKeeperTest, PlacementWrittenByHandWithoutQuotesIsTaken)
+{
+    Rect created;
+    Run([&created](CRecordListDlg& window) { created = Frame(window); });
+    const Rect target{30, 40, 30 + created.Width() + 60, 40 + created.Height() + 40};
+    std::ofstream(Profile::FilePath(), std::ios::binary | std::ios::trunc)
+        << "[Settings]\nMainWndPos=0,1,-1,-1,-1,-1," << target.left << ',' << target.top << ',' << target.right << ','
+        << target.bottom << "\n";
+
+    Run([&target](CRecordListDlg& window) { EXPECT_EQ(Frame(window), target); });
 }
 
 TEST_F(PlacementKeeperTest, MaximisedOrMinimisedCloseIsStoredAndTheNextRunOpensSo)

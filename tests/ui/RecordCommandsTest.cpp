@@ -1,6 +1,7 @@
 // The records commands driven through the main window as a user would: Save Records, Copy, Select All and Delete.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
@@ -8,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -106,7 +108,7 @@ std::unique_ptr<ModalAnswer::Expected<QFileDialog>> AnswerSaveAs(const std::stri
     return std::make_unique<ModalAnswer::Expected<QFileDialog>>("Save As dialog", [typed](QFileDialog* dialog) {
         EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
         EXPECT_EQ(dialog->defaultSuffix(), "txt");
-        EXPECT_EQ(dialog->nameFilters(), (QStringList{"Text Files (*.txt)", "All Files (*.*)"}));
+        EXPECT_EQ(dialog->nameFilters(), (QStringList{"Text Files (*.txt)", "All Files (*)"}));
         EXPECT_FALSE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
         auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
         auto* buttons = dialog->findChild<QDialogButtonBox*>("buttonBox");
@@ -194,6 +196,53 @@ TEST_F(RecordCommandsTest, CancelledOrFailedSaveShowsNoCount)
     EXPECT_EQ(boxes.seen()[0].text.toStdString(), "Error : \"" + missing + "\" -> No such file or directory");
     EXPECT_EQ(boxes.seen()[0].icon, QMessageBox::Critical);
     EXPECT_TRUE(fs::is_empty(target.path()));
+}
+
+// The files the Save As dialog offers under its chosen filter: the names it lists and does not grey out.
+std::vector<std::string> OfferedFiles(const QFileDialog& dialog)
+{
+    std::vector<std::string> names;
+    const auto* list = dialog.findChild<QAbstractItemView*>("listView");
+    if (list == nullptr)
+        return names;
+    const QAbstractItemModel* model = list->model();
+    for (int row = 0; row < model->rowCount(list->rootIndex()); ++row) {
+        const QModelIndex index = model->index(row, 0, list->rootIndex());
+        if (model->flags(index) & Qt::ItemIsEnabled)
+            names.push_back(index.data().toString().toStdString());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// "*.*" would hide the names without a dot, which the system the filter was written for shows.
+TEST_F(RecordCommandsTest, AllFilesOffersEveryFileTextFilesOnlyTheTextFiles)
+{
+    ModFolder mod;
+    Open(mod);
+    TempFolder target;
+    for (const char* name : {"notes", "a.txt", "b.cfg"}) std::ofstream(target.PathOf(name)) << name;
+    const struct {
+        const char* filter;
+        int index;  // in the dialog's list of filters
+        std::vector<std::string> offered;
+    } cases[] = {
+        {"All Files", 1, {"a.txt", "b.cfg", "notes"}},
+        {"Text Files", 0, {"a.txt"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> offered;
+        const ModalAnswer::Expected<QFileDialog> saveAs("Save As dialog", [&](QFileDialog* dialog) {
+            dialog->setDirectory(QString::fromStdString(target.path().string()));
+            dialog->selectNameFilter(dialog->nameFilters().value(c.index));
+            // The listing fills in the background.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return OfferedFiles(*dialog) == c.offered; })) << c.filter;
+            offered = OfferedFiles(*dialog);
+            dialog->reject();
+        });
+        m_dialog.OnCommand(kIdSaveRecords);
+        EXPECT_EQ(offered, c.offered) << c.filter;
+    }
 }
 
 TEST_F(RecordCommandsTest, CopyPutsTheSelectedRowsInColumnOrderOnTheClipboard)
