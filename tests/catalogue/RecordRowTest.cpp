@@ -83,6 +83,27 @@ TEST(RecordRow, CrcErrorFillsEveryColumn)
     EXPECT_EQ(TextsOf("st1_ks_vq3", kCrcErrorText), (RecordTexts{crc, crc, crc, crc, crc, crc}));
 }
 
+TEST(RecordRow, ControlBytesOfTheNameShowAsQuestionMarks)
+{
+    std::string everyByte;
+    std::string shown;
+    for (int byte = 1; byte < 256; ++byte) {
+        everyByte += static_cast<char>(byte);
+        shown += byte < ' ' || byte == 127 ? '?' : static_cast<char>(byte);
+    }
+    EXPECT_EQ(ShownFileName(everyByte), shown);
+
+    const struct {
+        std::string title;
+        RecordTexts texts;
+    } cases[] = {
+        {"x\nst9_ks_vq3", {"x?st9", "vq3", "Kestro", "None", "None", kTime}},
+        {"canyon_lo\rop_sp_vq3_5", {"canyon", "vq3", "Stuntplay", "5-Swinging hook", "lo?op", kTime}},
+        {"map_p\x7Fr_vq\t_\x1B", {"map", "vq?", "p?r", "0-Custom settings", "None", kTime}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TextsOf(c.title, kTime), c.texts) << c.title;
+}
+
 TEST(ModeName, TokensAreReadAsAtoiReadsThem)
 {
     const std::vector<std::pair<std::string, std::string>> cases = {
