@@ -231,7 +231,8 @@ TEST_F(CommandLineProgramTest, RecordsFolderThatCannotBeListedIsAnErrorAndLeaves
                               "/\" cannot be listed: Permission denied\n");
     EXPECT_EQ(ReadBytes(report), "the old report\n");
 
-    fs::permissions(m_mod.Records(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+    fs::permissions(m_mod.Records(), fs::perms::owner_read | fs::perms::others_read | fs::perms::others_exec,
+                    fs::perm_options::add);
     const ProgramResult listed = run();
     EXPECT_EQ(listed.exitCode, 0) << listed.err;
     EXPECT_EQ(listed.out, SavedRecordsText(3, report.string()) + "\n");

@@ -330,15 +330,17 @@ std::vector<std::string> KestroSectionLines(const std::string& report)
     return {first, std::find(first, lines.end(), std::string())};
 }
 
-// A name made to look like a record line of its own: the table, the report and the clipboard each give it one line,
-// with its line feeds shown as "?", and Delete still removes the file by its exact name.
+// A name made to look like a record line of its own: the table, the report, the clipboard and a deletion error each
+// give it one line, with its control bytes shown as "?", and Delete still removes the file by its exact name.
 TEST_F(FaultTest, FileNameWithALineFeedGivesOneLineInTheTableTheReportAndTheClipboard)
 {
     const std::string forgedLine =
         "st9 ---------------> vq3 -----> Kestro ---------> None -----------------------> None --------> 0:00.001";
     const std::string name = "real\n" + forgedLine + "\nx_ks_vq3.rec";
+    const std::string gone = "gone\nx_ks_vq3.rec";
     ModFolder mod;
     mod.Write(name, RecordBlock(12345));
+    mod.Write(gone, RecordBlock(1));
     StoreFolder(mod.path());
     const TempFolder target;
     const std::string report = target.PathOf("Records.txt");
@@ -346,7 +348,7 @@ TEST_F(FaultTest, FileNameWithALineFeedGivesOneLineInTheTableTheReportAndTheClip
     std::vector<ModalAnswer::MessageBoxSeen> boxesSeen;
     std::string copied;
     const StartSeen seen = Start([&](CRecordListDlg* dialog) {
-        const MessageBoxSequence boxes({QMessageBox::Ok, QMessageBox::Ok});
+        const MessageBoxSequence boxes({QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok});
         {
             const auto saveAs = AnswerSaveAs(report);
             dialog->OnCommand(kIdSaveRecords);
@@ -355,6 +357,9 @@ TEST_F(FaultTest, FileNameWithALineFeedGivesOneLineInTheTableTheReportAndTheClip
         dialog->OnCommand(kIdCopy);
         copied = QApplication::clipboard()->text().toStdString();
         dialog->OnCommand(kIdDelete);
+        fs::remove(mod.Records() / gone);
+        EXPECT_TRUE(SelectRowOf(dialog->m_listRecords, gone));
+        dialog->OnCommand(kIdDelete);
         boxesSeen = boxes.seen();
     });
 
@@ -362,15 +367,17 @@ TEST_F(FaultTest, FileNameWithALineFeedGivesOneLineInTheTableTheReportAndTheClip
     ASSERT_EQ(seen.rows.count(name), 1u);
     EXPECT_EQ(seen.rows.at(name)[0], shownMap);
     const std::string written = ReadBytes(report);
-    EXPECT_EQ(KestroSectionLines(written),
-              std::vector<std::string>{shownMap + " -> vq3 -----> Kestro ---------> None -----------------------> "
-                                                  "None --------> 0:12.345"})
+    const std::string fields = "vq3 -----> Kestro ---------> None -----------------------> None --------> ";
+    EXPECT_EQ(KestroSectionLines(written), (std::vector<std::string>{"gone?x ------------> " + fields + "0:00.001",
+                                                                     shownMap + " -> " + fields + "0:12.345"}))
         << written;
     EXPECT_EQ(written.find("\n" + forgedLine), std::string::npos) << written;
     EXPECT_EQ(copied, shownMap + " -> vq3 -> Kestro -> None -> None -> 0:12.345\r\n");
-    ASSERT_EQ(boxesSeen.size(), 2u);
-    EXPECT_EQ(boxesSeen[0].text.toStdString(), "1 records were saved into \"" + report + "\"");
+    ASSERT_EQ(boxesSeen.size(), 4u);
+    EXPECT_EQ(boxesSeen[0].text.toStdString(), "2 records were saved into \"" + report + "\"");
     EXPECT_FALSE(fs::exists(mod.Records() / name));
+    EXPECT_EQ(boxesSeen[3].text.toStdString(),
+              "Error : \"" + (mod.Records() / "gone?x_ks_vq3.rec").string() + "\" -> No such file or directory");
 }
 
 TEST_F(FaultTest, SaveRecordsNeverWaitsOnTheConfigurationAndWritesNothingIntoAMissingFolder)

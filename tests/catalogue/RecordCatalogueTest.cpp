@@ -78,7 +78,8 @@ TEST_F(RecordCatalogueTest, FolderThatCannotBeListedGivesNoRowsAndTheSystemsErro
     EXPECT_EQ(m_table.GetRowCount(), 0);
     EXPECT_FALSE(m_catalogue.ListedFolder().IsOpen());
 
-    fs::permissions(m_mod.Records(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+    fs::permissions(m_mod.Records(), fs::perms::owner_read | fs::perms::others_read | fs::perms::others_exec,
+                    fs::perm_options::add);
     EXPECT_FALSE(scanAsOtherUser());
     EXPECT_EQ(m_table.GetRowCount(), 2);
 }

@@ -183,7 +183,8 @@ TEST(FolderHandle, FolderWithoutReadPermissionCannotBeOpened)
         return error;
     };
     EXPECT_EQ(openAsOtherUser(), std::make_error_code(std::errc::permission_denied));
-    fs::permissions(records, fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+    fs::permissions(records, fs::perms::owner_read | fs::perms::others_read | fs::perms::others_exec,
+                    fs::perm_options::add);
     EXPECT_FALSE(openAsOtherUser());
 }
 
