@@ -60,7 +60,7 @@ void BM_ScanIntoRecordsTableBesideFloor(benchmark::State& state)
     bench::RunSideBySide(
         state,
         [&] {
-            catalogue.ScanRecords(modPath);
+            benchmark::DoNotOptimize(catalogue.ScanRecords(modPath));
             benchmark::DoNotOptimize(list.GetRowCount());
         },
         [&] { FillPlainModel(folder, model); });

@@ -6,12 +6,14 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "catalogue/RecordRow.h"
 #include "platform/CodePage.h"
+#include "platform/FileSearch.h"
+#include "platform/FolderHandle.h"
 
-class FileSearch;
 class RecordTable;
 
 constexpr int kMaxRecordFiles = 1024;
@@ -24,8 +26,15 @@ public:
     // `onLimit` is called once when a scan meets more record files than the name table can hold.
     RecordCatalogue(RecordTable& table, std::function<void()> onLimit);
 
-    // Empties the table and refills it from the records folder of `modPath`; a missing folder leaves it empty.
-    void ScanRecords(const std::string& modPath);
+    // Empties the table and refills it from the records folder of `modPath`, visiting the record files in name order,
+    // and holds that folder open until the next scan. A missing records folder (nothing there, or no folder) leaves
+    // the table empty, as an empty folder does. So does one that exists but cannot be listed, which also gives the
+    // system's error.
+    [[nodiscard]] std::error_code ScanRecords(const std::string& modPath);
+
+    // The records folder the last scan listed, held open: what happens to its path since cannot change which folder
+    // a row's file is taken from. Holds none when that scan found no folder to list.
+    [[nodiscard]] const FolderHandle& ListedFolder() const { return m_folder; }
 
     // `modPath` joined with the records folder as the user gave it: nothing added or removed.
     [[nodiscard]] static std::string RecordsFolder(const std::string& modPath);
@@ -40,6 +49,9 @@ private:
     void FlushRows();
 
     RecordTable& m_table;
+    FolderHandle m_folder;
+    // Kept between scans, so that a rescan reuses its room for the names.
+    FileSearch m_search;
     // The code page of the scan under way: one locale for every title of a scan.
     CodePage m_codePage;
     // Kept between scans, so that a rescan reuses its room.

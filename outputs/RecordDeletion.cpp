@@ -1,7 +1,7 @@
 #include "outputs/RecordDeletion.h"
 
 #include "catalogue/RecordCatalogue.h"
-#include "platform/FileStore.h"
+#include "platform/FolderHandle.h"
 
 std::string RecordFilePath(const std::string& modPath, const std::string& fileName)
 {
@@ -14,9 +14,9 @@ bool IsPlainFileName(std::string_view name)
            name.find('\0') == std::string_view::npos;
 }
 
-std::error_code DeleteRecordFile(const std::string& modPath, const std::string& fileName)
+std::error_code DeleteRecordFile(const FolderHandle& recordsFolder, const std::string& fileName)
 {
     if (!IsPlainFileName(fileName))
         return std::make_error_code(std::errc::invalid_argument);
-    return RemoveFile(RecordFilePath(modPath, fileName));
+    return recordsFolder.RemoveEntry(fileName);
 }

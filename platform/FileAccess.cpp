@@ -4,10 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/FolderHandle.h"
+
 namespace {
 
-// O_NONBLOCK so that opening a pipe with no writer returns at once; the type is checked on the opened
-// descriptor, so the entry cannot be swapped for another between the check and the read.
+// O_NONBLOCK so that a regular file swapped for a pipe between the type check and the open cannot make the open
+// wait; the type is checked again on the opened descriptor, so no such entry is ever read.
 constexpr int kOpenFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
 
 // Reads until `size` bytes, the end of the file or the first read that gives nothing.
@@ -23,33 +25,50 @@ std::size_t ReadUpTo(int fd, char* buffer, std::size_t size)
     return total;
 }
 
-std::size_t ReadOpened(int fd, bool listedRegular, char* buffer, std::size_t size)
+// Reads the opened entry (-1: none) only when it is a regular file, and closes it.
+std::size_t ReadIfRegular(int fd, char* buffer, std::size_t size)
 {
     if (fd < 0)
         return 0;
-    std::size_t total = 0;
     struct stat status {};
-    if (listedRegular) {
-        // One read is all a record file needs; a short one is its end.
-        const ssize_t count = ::read(fd, buffer, size);
-        total = count > 0 ? static_cast<std::size_t>(count) : 0;
-    } else if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
-        total = ReadUpTo(fd, buffer, size);
-    }
+    const std::size_t total =
+        ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) ? ReadUpTo(fd, buffer, size) : std::size_t{0};
     ::close(fd);
     return total;
+}
+
+bool IsRegularStatus(int result, const struct stat& status)
+{
+    return result == 0 && S_ISREG(status.st_mode);
 }
 
 }  // namespace
 
 std::size_t ReadFileStart(const std::string& path, char* buffer, std::size_t size)
 {
-    return ReadOpened(::open(path.c_str(), kOpenFlags), false, buffer, size);
+    struct stat status {};
+    if (!IsRegularStatus(::stat(path.c_str(), &status), status))
+        return 0;
+    return ReadIfRegular(::open(path.c_str(), kOpenFlags), buffer, size);
 }
 
-std::size_t ReadFileStartAt(int folder, const char* name, bool listedRegular, char* buffer, std::size_t size)
+std::size_t ReadFileStartAt(const FolderHandle& folder, const char* name, bool listedRegular, char* buffer,
+                            std::size_t size)
 {
-    return ReadOpened(::openat(folder, name, kOpenFlags), listedRegular, buffer, size);
+    const int dir = folder.Descriptor();
+    if (listedRegular) {
+        const int fd = ::openat(dir, name, kOpenFlags | O_NOFOLLOW);
+        if (fd < 0)
+            return 0;
+        // One read is all a record file needs; a short one is its end.
+        const ssize_t count = ::read(fd, buffer, size);
+        ::close(fd);
+        return count > 0 ? static_cast<std::size_t>(count) : 0;
+    }
+    struct stat status {};
+    if (!IsRegularStatus(::fstatat(dir, name, &status, 0), status))
+        return 0;
+    return ReadIfRegular(::openat(dir, name, kOpenFlags), buffer, size);
 }
 
 bool IsFolder(const std::string& path)

@@ -242,10 +242,3 @@ DurableSync ReplaceDurableSync(DurableSync sync)
     CurrentSync() = sync ? std::move(sync) : DurableSync(SystemSync);
     return previous;
 }
-
-std::error_code RemoveFile(const std::string& path)
-{
-    if (::unlink(path.c_str()) != 0)
-        return LastError();
-    return {};
-}

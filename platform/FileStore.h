@@ -1,5 +1,5 @@
 #pragma once
-// Saving a whole file to what its name means, and removing a file; each gives the system's error for a failure.
+// Saving a whole file to what its name means; the system's error for a failure.
 
 #include <functional>
 #include <string>
@@ -31,6 +31,3 @@ using DurableSync = std::function<std::error_code(int descriptor)>;
 // Puts `sync` in place (an empty one puts the system's own back) and returns the one it replaced, so that a test can
 // watch each sync happen and hand it on.
 DurableSync ReplaceDurableSync(DurableSync sync);
-
-// Removes one file; a folder is refused by the system. The system's error on failure.
-[[nodiscard]] std::error_code RemoveFile(const std::string& path);

@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include "catalogue/PlayerName.h"
+#include "catalogue/RecordRow.h"
 #include "outputs/ClipboardText.h"
 #include "outputs/OutputMessages.h"
 #include "outputs/RecordDeletion.h"
@@ -107,7 +108,8 @@ void CRecordListDlg::BuildContextMenu(const std::string& title)
 void CRecordListDlg::ScanRecords()
 {
     UpdateData(true);
-    m_catalogue.ScanRecords(m_strPath);
+    // The window shows a records folder it cannot list as it shows a missing one: as an empty table.
+    static_cast<void>(m_catalogue.ScanRecords(m_strPath));
 }
 
 void CRecordListDlg::OnSetPath()
@@ -236,8 +238,9 @@ bool CRecordListDlg::DeleteRecordFileOf(int row)
                       MessageIcon::Error);
         return false;
     }
-    if (const std::error_code error = DeleteRecordFile(m_strPath, *fileName)) {
-        AfxMessageBox(FileErrorText(RecordFilePath(m_strPath, *fileName), error), MessageIcon::Error);
+    // Through the folder the scan listed: the file that goes is the one the row was read from.
+    if (const std::error_code error = DeleteRecordFile(m_catalogue.ListedFolder(), *fileName)) {
+        AfxMessageBox(FileErrorText(RecordFilePath(m_strPath, ShownFileName(*fileName)), error), MessageIcon::Error);
         return false;
     }
     return true;

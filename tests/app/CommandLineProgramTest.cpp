@@ -13,10 +13,12 @@
 #include <fstream>
 #include <map>
 #include <regex>
+#include <utility>
 
 #include "outputs/OutputMessages.h"
 #include "support/FileBytes.h"
 #include "support/ModFolder.h"
+#include "support/OtherUser.h"
 #include "support/ProgramRun.h"
 #include "support/UnusualEntries.h"
 
@@ -33,6 +35,18 @@ const QString kProgram = QStringLiteral(ZENTRIK_EXECUTABLE);
 using testing_support::ReadBytes;
 
 const std::string kRule(103, '=');
+
+// The program and arguments that run `arguments` of our program as a user whom folder permissions bind: as root,
+// through setpriv as "nobody", since root may list any folder.
+std::pair<QString, QStringList> AsOtherUser(const QStringList& arguments)
+{
+    if (::geteuid() != 0)
+        return {kProgram, arguments};
+    const QString nobody = QString::number(testing_support::kNobody);
+    return {
+        QStringLiteral("setpriv"),
+        QStringList{"--reuid=" + nobody, "--regid=" + nobody, QStringLiteral("--clear-groups"), kProgram} + arguments};
+}
 
 bool Contains(const std::string& text, const std::string& part)
 {
@@ -255,6 +269,41 @@ TEST_F(CommandLineProgramTest, WindowOnAMissingFolderIsRefusedBeforeAnyWindow)
     EXPECT_EQ(result.exitCode, kExitFailure);
     EXPECT_EQ(result.err, "zentrik: the mod folder \"" + gone + "\" does not exist or is not a folder\n");
     EXPECT_TRUE(ProfileFiles().empty());
+}
+
+// A records folder that exists but may not be listed is no empty folder: the run fails and the old report stays.
+TEST_F(CommandLineProgramTest, RecordsFolderThatCannotBeListedIsAnErrorAndLeavesTheOldReport)
+{
+    // Everything but the records folder open to the other user, so that only the listing can stop the run.
+    const auto openToAll = [](const std::string& path) {
+        fs::permissions(path, fs::perms::all, fs::perm_options::add);
+    };
+    openToAll(m_config.path().toStdString());
+    openToAll(m_work.path().toStdString());
+    fs::permissions(m_mod.path(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+    const fs::path report = InWork("Records.txt");
+    std::ofstream(report) << "the old report\n";
+    openToAll(report.string());
+    fs::permissions(m_mod.Records(), fs::perms::owner_write | fs::perms::owner_exec);
+    const std::pair<QString, QStringList> line =
+        AsOtherUser({"--mod-folder", m_mod.path().c_str(), "--report", report.c_str()});
+    const auto run = [&] {
+        return testing_support::RunProgram(line.first, line.second, m_config.path(), m_work.path());
+    };
+
+    const ProgramResult denied = run();
+
+    EXPECT_EQ(denied.exitCode, kExitFailure);
+    EXPECT_EQ(denied.out, "");
+    EXPECT_EQ(denied.err, "zentrik: the records folder \"" + m_mod.Records().string() +
+                              "/\" cannot be listed: Permission denied\n");
+    EXPECT_EQ(ReadBytes(report), "the old report\n");
+
+    fs::permissions(m_mod.Records(), fs::perms::owner_read | fs::perms::others_read | fs::perms::others_exec,
+                    fs::perm_options::add);
+    const ProgramResult listed = run();
+    EXPECT_EQ(listed.exitCode, 0) << listed.err;
+    EXPECT_EQ(listed.out, SavedRecordsText(3, report.string()) + "\n");
 }
 
 TEST_F(CommandLineProgramTest, UnwritableReportIsAnErrorAndLeavesWhatWasThere)

@@ -8,11 +8,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
@@ -22,6 +25,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -282,6 +286,100 @@ TEST_F(FaultTest, DeletingTheRowOfALinkRemovesTheLinkNeverItsTarget)
     EXPECT_EQ(boxesSeen[2].icon, QMessageBox::Critical);
 }
 
+// Between the scan and Delete the records folder is moved away and its path made a link to another mod's records,
+// which hold files of the same names: the file that goes is the one the row was listed from.
+TEST_F(FaultTest, DeleteRemovesTheListedFileAfterTheRecordsFolderWasSwappedForALink)
+{
+    ModFolder mod;
+    mod.WriteMany(3, "m");
+    const ModFolder other;
+    other.WriteMany(3, "m");
+    const fs::path moved = fs::path(mod.path()) / "system" / "moved";
+    StoreFolder(mod.path());
+
+    std::vector<ModalAnswer::MessageBoxSeen> boxesSeen;
+    Start([&](CRecordListDlg* dialog) {
+        fs::rename(mod.Records(), moved);
+        fs::create_directory_symlink(other.Records(), mod.Records());
+        const MessageBoxSequence boxes({QMessageBox::Ok});
+        EXPECT_TRUE(SelectRowOf(dialog->m_listRecords, "m1_ks_vq3.rec"));
+        dialog->OnCommand(kIdDelete);
+        boxesSeen = boxes.seen();
+    });
+
+    ASSERT_EQ(boxesSeen.size(), 1u);
+    EXPECT_EQ(boxesSeen[0].text.toStdString(), kDeleteQuestion);
+    EXPECT_FALSE(fs::exists(moved / "m1_ks_vq3.rec"));
+    for (const char* kept : {"m0_ks_vq3.rec", "m2_ks_vq3.rec"}) EXPECT_TRUE(fs::exists(moved / kept)) << kept;
+    for (const char* kept : {"m0_ks_vq3.rec", "m1_ks_vq3.rec", "m2_ks_vq3.rec"})
+        EXPECT_TRUE(fs::exists(other.Records() / kept)) << kept;
+}
+
+// The record lines of a report's first section, Kestro: those between its column header's rule and blank line and the
+// blank line that ends it.
+std::vector<std::string> KestroSectionLines(const std::string& report)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(report);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    const auto header = std::find_if(lines.begin(), lines.end(),
+                                     [](const std::string& line) { return line.rfind("MapName -", 0) == 0; });
+    if (std::distance(header, lines.end()) < 3)
+        return {};
+    const auto first = header + 3;
+    return {first, std::find(first, lines.end(), std::string())};
+}
+
+// A name made to look like a record line of its own: the table, the report, the clipboard and a deletion error each
+// give it one line, with its control bytes shown as "?", and Delete still removes the file by its exact name.
+TEST_F(FaultTest, FileNameWithALineFeedGivesOneLineInTheTableTheReportAndTheClipboard)
+{
+    const std::string forgedLine =
+        "st9 ---------------> vq3 -----> Kestro ---------> None -----------------------> None --------> 0:00.001";
+    const std::string name = "real\n" + forgedLine + "\nx_ks_vq3.rec";
+    const std::string gone = "gone\nx_ks_vq3.rec";
+    ModFolder mod;
+    mod.Write(name, RecordBlock(12345));
+    mod.Write(gone, RecordBlock(1));
+    StoreFolder(mod.path());
+    const TempFolder target;
+    const std::string report = target.PathOf("Records.txt");
+
+    std::vector<ModalAnswer::MessageBoxSeen> boxesSeen;
+    std::string copied;
+    const StartSeen seen = Start([&](CRecordListDlg* dialog) {
+        const MessageBoxSequence boxes({QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok});
+        {
+            const auto saveAs = AnswerSaveAs(report);
+            dialog->OnCommand(kIdSaveRecords);
+        }
+        EXPECT_TRUE(SelectRowOf(dialog->m_listRecords, name));
+        dialog->OnCommand(kIdCopy);
+        copied = QApplication::clipboard()->text().toStdString();
+        dialog->OnCommand(kIdDelete);
+        fs::remove(mod.Records() / gone);
+        EXPECT_TRUE(SelectRowOf(dialog->m_listRecords, gone));
+        dialog->OnCommand(kIdDelete);
+        boxesSeen = boxes.seen();
+    });
+
+    const std::string shownMap = "real?" + forgedLine + "?x";
+    ASSERT_EQ(seen.rows.count(name), 1u);
+    EXPECT_EQ(seen.rows.at(name)[0], shownMap);
+    const std::string written = ReadBytes(report);
+    const std::string fields = "vq3 -----> Kestro ---------> None -----------------------> None --------> ";
+    EXPECT_EQ(KestroSectionLines(written), (std::vector<std::string>{"gone?x ------------> " + fields + "0:00.001",
+                                                                     shownMap + " -> " + fields + "0:12.345"}))
+        << written;
+    EXPECT_EQ(written.find("\n" + forgedLine), std::string::npos) << written;
+    EXPECT_EQ(copied, shownMap + " -> vq3 -> Kestro -> None -> None -> 0:12.345\r\n");
+    ASSERT_EQ(boxesSeen.size(), 4u);
+    EXPECT_EQ(boxesSeen[0].text.toStdString(), "2 records were saved into \"" + report + "\"");
+    EXPECT_FALSE(fs::exists(mod.Records() / name));
+    EXPECT_EQ(boxesSeen[3].text.toStdString(),
+              "Error : \"" + (mod.Records() / "gone?x_ks_vq3.rec").string() + "\" -> No such file or directory");
+}
+
 TEST_F(FaultTest, SaveRecordsNeverWaitsOnTheConfigurationAndWritesNothingIntoAMissingFolder)
 {
     ModFolder mod;
@@ -355,25 +453,28 @@ TEST_F(FaultTest, DamagedStoredPlacementLeavesTheWindowAsCreatedAndIsRewrittenWh
     }
 }
 
-// A mod folder with one record file, nested so deep that its path is longer than the system's path limit; it is made
-// and removed through descriptors, since no call takes its whole path.
+// A mod folder whose path is `length` bytes long, with one record file `recordName`, nested in folders of at most 200
+// bytes; it is made and removed through descriptors, since no call may take a path past the system's limit.
 class DeepModFolder {
 public:
-    DeepModFolder()
+    DeepModFolder(std::size_t length, const std::string& recordName)
     {
         std::string pattern = (fs::temp_directory_path() / "zentrik-deep-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr)
             return;
         m_root = pattern;
         m_path = m_root;
-        const std::string part(200, 'd');
         int fd = ::open(m_root.c_str(), O_DIRECTORY | O_CLOEXEC);
-        while (fd >= 0 && m_path.size() <= PATH_MAX) {
+        while (fd >= 0 && m_path.size() < length) {
+            // Room for the part after its '/'; split in two near the end, so that the last part is never empty.
+            const std::size_t room = length - m_path.size() - 1;
+            const std::string part(room > 2 * kMaxPart ? kMaxPart : room > kMaxPart ? room / 2 : room, 'd');
             fd = Descend(fd, part);
             m_path += '/' + part;
         }
         for (const char* name : {"system", "records"}) fd = Descend(fd, name);
-        const int file = ::openat(fd, "st1_ks_vq3.rec", O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
+        m_recordsFolder = fd >= 0 ? ::dup(fd) : -1;
+        const int file = ::openat(fd, recordName.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
         const std::string block = RecordBlock(1000);
         m_made = file >= 0 && ::write(file, block.data(), block.size()) == static_cast<ssize_t>(block.size());
         if (file >= 0)
@@ -383,6 +484,8 @@ public:
     }
     ~DeepModFolder()
     {
+        if (m_recordsFolder >= 0)
+            ::close(m_recordsFolder);
         if (!m_root.empty())
             RemoveTree(AT_FDCWD, m_root);
     }
@@ -391,8 +494,16 @@ public:
 
     [[nodiscard]] bool made() const { return m_made; }
     [[nodiscard]] const std::string& path() const { return m_path; }
+    // Whether the records folder holds the entry `name`.
+    [[nodiscard]] bool HasRecord(const std::string& name) const
+    {
+        struct stat status {};
+        return ::fstatat(m_recordsFolder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0;
+    }
 
 private:
+    static constexpr std::size_t kMaxPart = 200;
+
     // Makes the folder `name` in the folder `fd` and returns the new folder's descriptor; closes `fd`.
     static int Descend(int fd, const std::string& name)
     {
@@ -426,12 +537,13 @@ private:
 
     std::string m_root;
     std::string m_path;
+    int m_recordsFolder = -1;
     bool m_made = false;
 };
 
 TEST_F(FaultTest, ModPathLongerThanThePathLimitGivesAnEmptyTableAsAMissingFolderDoes)
 {
-    const DeepModFolder deep;
+    const DeepModFolder deep(PATH_MAX + 1, "st1_ks_vq3.rec");
     ASSERT_TRUE(deep.made());
     ASSERT_GT(deep.path().size(), static_cast<std::size_t>(PATH_MAX));
     const std::string missing = "/tmp/zentrik-missing" + std::string(PATH_MAX, 'm');
@@ -446,6 +558,34 @@ TEST_F(FaultTest, ModPathLongerThanThePathLimitGivesAnEmptyTableAsAMissingFolder
         EXPECT_EQ(seen.folder, folder);
         EXPECT_EQ(Profile::GetString(kConfigSection, kKestroPathEntry), folder);
     }
+}
+
+// The record's own path is past the system's limit, which the path of its records folder is not: the scan lists it,
+// and Delete removes it through the folder the scan holds.
+TEST_F(FaultTest, RecordUnderAModPathOf4000BytesIsDeleted)
+{
+    const std::string name = std::string(100, 'm') + "_ks_vq3.rec";
+    const DeepModFolder deep(4000, name);
+    ASSERT_TRUE(deep.made());
+    ASSERT_EQ(deep.path().size(), 4000u);
+    ASSERT_GT((deep.path() + "/system/records/" + name).size(), static_cast<std::size_t>(PATH_MAX));
+    StoreFolder(deep.path());
+
+    std::vector<ModalAnswer::MessageBoxSeen> boxesSeen;
+    int rowsLeft = -1;
+    const StartSeen seen = Start([&](CRecordListDlg* dialog) {
+        const MessageBoxSequence boxes({QMessageBox::Ok});
+        EXPECT_TRUE(SelectRowOf(dialog->m_listRecords, name));
+        dialog->OnCommand(kIdDelete);
+        boxesSeen = boxes.seen();
+        rowsLeft = dialog->m_listRecords.GetRowCount();
+    });
+
+    ASSERT_EQ(seen.rowCount, 1);
+    ASSERT_EQ(boxesSeen.size(), 1u);
+    EXPECT_EQ(boxesSeen[0].text.toStdString(), kDeleteQuestion);
+    EXPECT_EQ(rowsLeft, 0);
+    EXPECT_FALSE(deep.HasRecord(name));
 }
 
 TEST_F(FaultTest, DamagedWidthRecordsAreIgnoredOrAppliedUpToTheirEndAndRewrittenWhole)

@@ -9,6 +9,7 @@
 #include "catalogue/RecordFileReader.h"
 #include "catalogue/RecordRow.h"
 #include "platform/FileSearch.h"
+#include "platform/FolderHandle.h"
 #include "support/UnusualEntries.h"
 
 namespace {
@@ -93,12 +94,15 @@ TEST_F(RecordFileReader, EntriesThatCannotBeReadGiveZerosAndCrcErrorWithoutWaiti
 TEST_F(RecordFileReader, FileThatVanishesAfterTheSearchFoundItGivesCrcError)
 {
     m_folder.Write("gone_ks_vq3.rec", ExampleBytes());
+    FolderHandle folder;
+    ASSERT_FALSE(folder.Open(m_folder.path().string()));
     FileSearch search;
-    ASSERT_TRUE(search.FindFile(m_folder.PathOf("*.rec")));
+    ASSERT_FALSE(search.FindFile(folder, "*.rec"));
     ASSERT_TRUE(search.FindNextFile());
     ASSERT_EQ(search.GetFileName(), "gone_ks_vq3.rec");
-    std::filesystem::remove(search.GetFilePath());
-    EXPECT_EQ(DecodeFile(search.GetFilePath()), kCrcErrorText);
+    ASSERT_TRUE(search.IsListedRegularFile());
+    std::filesystem::remove(m_folder.PathOf("gone_ks_vq3.rec"));
+    EXPECT_EQ(RecordFileDecoder(ReadRecordFileBlock(folder, search.GetFileName(), true)).m_strText, kCrcErrorText);
 }
 
 }  // namespace

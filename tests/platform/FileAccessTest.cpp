@@ -1,6 +1,5 @@
 // Reading the start of a file never waits and reads nothing but regular files. Each case that a blocking open or
 // read would hang on runs under the suite's time limit, so a regression fails instead of stalling the run.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -11,10 +10,13 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "platform/FileAccess.h"
+#include "platform/FolderHandle.h"
 #include "support/ModFolder.h"
+#include "support/OpenWatch.h"
 #include "support/UnusualEntries.h"
 
 namespace {
@@ -58,10 +60,9 @@ protected:
     std::size_t ReadInFolder(const std::string& name, bool listedRegular = false)
     {
         buffer.fill(kUntouched);
-        const int folder = ::open(m_folder.c_str(), O_DIRECTORY | O_RDONLY | O_CLOEXEC);
-        const std::size_t count = ReadFileStartAt(folder, name.c_str(), listedRegular, buffer.data(), buffer.size());
-        ::close(folder);
-        return count;
+        FolderHandle folder;
+        EXPECT_FALSE(folder.Open(m_folder.string()));
+        return ReadFileStartAt(folder, name.c_str(), listedRegular, buffer.data(), buffer.size());
     }
 
     [[nodiscard]] bool BufferUntouchedFrom(std::size_t from) const
@@ -138,6 +139,45 @@ TEST_F(FileAccess, EverythingElseReadsAsEmptyWithoutWaiting)
         EXPECT_TRUE(BufferUntouchedFrom(0)) << name;
     }
     ::close(listener);
+}
+
+// Opening some devices has side effects, so an entry is opened only once it is known to be a regular file: asked
+// through the link when the listing did not call it regular, and never through a link when it did.
+TEST_F(FileAccess, WhatIsNoRegularFileIsNeverOpened)
+{
+    using testing_support::OpenWatch;
+    Write("file", "abc");
+    ASSERT_TRUE(testing_support::MakeFifo(PathOf("pipe")));
+    fs::create_symlink(m_folder / "pipe", m_folder / "link_to_pipe");
+    fs::create_symlink(m_folder / "file", m_folder / "link_to_file");
+    OpenWatch pipeOpens(PathOf("pipe"));
+    OpenWatch fileOpens(PathOf("file"));
+    ASSERT_TRUE(pipeOpens.isWatching());
+    ASSERT_TRUE(fileOpens.isWatching());
+
+    const struct {
+        const char* how;
+        std::function<std::size_t()> read;
+    } pipeReads[] = {
+        {"by path", [&] { return Read(PathOf("pipe")); }},
+        {"by path through a link", [&] { return Read(PathOf("link_to_pipe")); }},
+        {"listed as a pipe", [&] { return ReadInFolder("pipe"); }},
+        {"listed as a link", [&] { return ReadInFolder("link_to_pipe"); }},
+        {"listed regular, a link since", [&] { return ReadInFolder("link_to_pipe", true); }},
+    };
+    for (const auto& c : pipeReads) {
+        EXPECT_EQ(c.read(), 0u) << c.how;
+        EXPECT_FALSE(pipeOpens.SawOpen()) << c.how;
+    }
+
+    // The watch sees what is opened: the file itself, and the file behind a link that the listing did not call
+    // regular. A link that the listing called a regular file is not followed, even to a file.
+    EXPECT_EQ(ReadInFolder("link_to_file"), 3u);
+    EXPECT_TRUE(fileOpens.SawOpen());
+    EXPECT_EQ(Read(PathOf("link_to_file")), 3u);
+    EXPECT_TRUE(fileOpens.SawOpen());
+    EXPECT_EQ(ReadInFolder("link_to_file", true), 0u);
+    EXPECT_FALSE(fileOpens.SawOpen());
 }
 
 // What the command line checks before it uses a mod folder: a folder, or a link to one, and nothing else.

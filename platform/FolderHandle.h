@@ -1,0 +1,31 @@
+#pragma once
+// An open folder, held so that its entries are reached through it and not through its path again: a folder renamed,
+// moved or swapped for a link since it was opened changes nothing about which entries these calls reach, and the
+// length of its path no longer matters.
+
+#include <string>
+#include <system_error>
+
+class FolderHandle {
+public:
+    FolderHandle() = default;
+    ~FolderHandle();
+    FolderHandle(const FolderHandle&) = delete;
+    FolderHandle& operator=(const FolderHandle&) = delete;
+
+    // Lets go of the folder held and opens the folder `path` (a link to one is followed); the system's error when it
+    // cannot, and then none is held.
+    [[nodiscard]] std::error_code Open(const std::string& path);
+    void Close();
+    [[nodiscard]] bool IsOpen() const { return m_descriptor >= 0; }
+
+    // Removes the entry `name` of the folder: a file or a link (never what it leads to), never a folder. The system's
+    // error on failure; bad_file_descriptor when no folder is held.
+    [[nodiscard]] std::error_code RemoveEntry(const std::string& name) const;
+
+    // The system's descriptor, for the platform's own file services; -1 when no folder is held.
+    [[nodiscard]] int Descriptor() const { return m_descriptor; }
+
+private:
+    int m_descriptor = -1;
+};
