@@ -10,7 +10,7 @@
 #include "outputs/SaveRecordsReport.h"
 #include "platform/FileAccess.h"
 #include "platform/Profile.h"
-#include "ui/CRecordListDlg.h"
+#include "ui/qt/CRecordListDlg.h"
 #include "ui/KestroPathSetting.h"
 #include "ui/ProfileMessages.h"
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "bench/BenchRatio.h"
-#include "controls/CollatedRowOrder.h"
+#include "controls/qt/CollatedRowOrder.h"
 #include "controls/ListRowData.h"
 
 namespace {
