@@ -10,9 +10,9 @@
 #include "outputs/SaveRecordsReport.h"
 #include "platform/FileAccess.h"
 #include "platform/Profile.h"
-#include "ui/qt/CRecordListDlg.h"
 #include "ui/KestroPathSetting.h"
 #include "ui/ProfileMessages.h"
+#include "ui/qt/CRecordListDlg.h"
 
 namespace {
 

@@ -154,3 +154,20 @@ function(zentrik_folder_objects name)
     target_link_libraries(${name} PRIVATE ${ARG_LINKS})
   endif()
 endfunction()
+
+# Every folder's files checked for the system headers their side may include, at each build where one changed.
+function(zentrik_check_system_includes)
+  set(stamps "")
+  foreach(folder IN LISTS ZENTRIK_FOLDERS)
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.h ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+    set(stamp ${CMAKE_BINARY_DIR}/folder-rules/${folder}.checked)
+    add_custom_command(OUTPUT ${stamp}
+      COMMAND ${CMAKE_COMMAND} -DFOLDER=${CMAKE_SOURCE_DIR}/${folder} -DSTAMP=${stamp}
+              -P ${CMAKE_SOURCE_DIR}/cmake/CheckSystemIncludes.cmake
+      DEPENDS ${files} ${CMAKE_SOURCE_DIR}/cmake/CheckSystemIncludes.cmake
+      COMMENT "Checking the system headers of ${folder}/"
+      VERBATIM)
+    list(APPEND stamps ${stamp})
+  endforeach()
+  add_custom_target(zentrik_system_includes ALL DEPENDS ${stamps})
+endfunction()

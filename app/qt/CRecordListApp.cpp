@@ -3,10 +3,10 @@
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
 #include "res/Resource.h"
-#include "ui/qt/CRecordListDlg.h"
-#include "ui/qt/CSetKSPath.h"
 #include "ui/KestroPathSetting.h"
 #include "ui/ProfileMessages.h"
+#include "ui/qt/CRecordListDlg.h"
+#include "ui/qt/CSetKSPath.h"
 
 bool CRecordListApp::InitInstance()
 {

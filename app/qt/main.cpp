@@ -3,10 +3,10 @@
 #include <iostream>
 
 #include "app/ArgumentVector.h"
-#include "app/qt/CRecordListApp.h"
 #include "app/CommandLine.h"
 #include "app/CommandLineRun.h"
 #include "app/QtApplicationOptions.h"
+#include "app/qt/CRecordListApp.h"
 #include "ui/qt/AppIcon.h"
 
 namespace {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "controls/qt/CollatedRowOrder.h"
 #include "controls/ColumnDefinitions.h"
-#include "controls/qt/RecordListModel.h"
 #include "controls/RowComparison.h"
+#include "controls/qt/CollatedRowOrder.h"
+#include "controls/qt/RecordListModel.h"
 #include "platform/Profile.h"
 
 namespace {

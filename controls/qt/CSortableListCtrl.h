@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "controls/qt/CArrowHeaderCtrl.h"
 #include "controls/ListRowData.h"
+#include "controls/qt/CArrowHeaderCtrl.h"
 
 class RecordListModel;
 

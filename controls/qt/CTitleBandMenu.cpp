@@ -8,8 +8,8 @@
 #include <QStyle>
 #include <QWidgetAction>
 
-#include "controls/qt/QtRect.h"
 #include "controls/TitleBandGeometry.h"
+#include "controls/qt/QtRect.h"
 #include "platform/qt/SystemColours.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <QWidget>
 #include <map>
 
-#include "platform/qt/CSubclassWnd.h"
 #include "platform/ResizeLayout.h"
+#include "platform/qt/CSubclassWnd.h"
 
 class QSizeGrip;
 

@@ -18,9 +18,9 @@
 #include "outputs/OutputMessages.h"
 #include "support/FileBytes.h"
 #include "support/ModFolder.h"
-#include "support/OtherUser.h"
+#include "support/posix/OtherUser.h"
+#include "support/posix/UnusualEntries.h"
 #include "support/qt/ProgramRun.h"
-#include "support/UnusualEntries.h"
 
 namespace {
 

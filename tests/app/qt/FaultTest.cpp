@@ -36,16 +36,16 @@
 #include "platform/Profile.h"
 #include "res/Resource.h"
 #include "support/FileBytes.h"
-#include "support/qt/MessageBoxSequence.h"
 #include "support/ModFolder.h"
+#include "support/TempFolder.h"
+#include "support/posix/UnusualEntries.h"
+#include "support/qt/MessageBoxSequence.h"
 #include "support/qt/ModalAnswer.h"
 #include "support/qt/ProfileReset.h"
-#include "support/TempFolder.h"
-#include "support/UnusualEntries.h"
-#include "ui/qt/CRecordListDlg.h"
-#include "ui/qt/CSetKSPath.h"
 #include "ui/KestroPathSetting.h"
 #include "ui/WindowPlacement.h"
+#include "ui/qt/CRecordListDlg.h"
+#include "ui/qt/CSetKSPath.h"
 
 namespace {
 

@@ -15,16 +15,16 @@
 #include "platform/Profile.h"
 #include "res/Resource.h"
 #include "support/FileBytes.h"
-#include "support/qt/MessageBoxSequence.h"
 #include "support/ModFolder.h"
+#include "support/qt/MessageBoxSequence.h"
 #include "support/qt/ModalAnswer.h"
 #include "support/qt/ProfileReset.h"
-#include "support/ProfileStandIn.h"
+#include "support/qt/ProfileStandIn.h"
 #include "support/qt/ProgramRun.h"
-#include "ui/qt/CRecordListDlg.h"
-#include "ui/qt/CSetKSPath.h"
 #include "ui/KestroPathSetting.h"
 #include "ui/ProfileMessages.h"
+#include "ui/qt/CRecordListDlg.h"
+#include "ui/qt/CSetKSPath.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "support/ModFolder.h"
 #include "support/qt/ModalAnswer.h"
 #include "support/qt/ProfileReset.h"
+#include "ui/KestroPathSetting.h"
 #include "ui/qt/CRecordListDlg.h"
 #include "ui/qt/CSetKSPath.h"
-#include "ui/KestroPathSetting.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "controls/qt/CollatedRowOrder.h"
 #include "controls/MergeSort.h"
+#include "controls/qt/CollatedRowOrder.h"
 
 namespace {
 

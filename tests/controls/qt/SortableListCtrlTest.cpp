@@ -6,8 +6,8 @@
 #include <memory>
 #include <random>
 
-#include "controls/qt/CSortableListCtrl.h"
 #include "controls/ColumnWidthRecord.h"
+#include "controls/qt/CSortableListCtrl.h"
 #include "platform/Profile.h"
 
 namespace {

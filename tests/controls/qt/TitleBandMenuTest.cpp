@@ -9,8 +9,8 @@
 #include <QWidgetAction>
 
 #include "ColourPrinter.h"
-#include "controls/qt/CTitleBandMenu.h"
 #include "controls/TitleBandGeometry.h"
+#include "controls/qt/CTitleBandMenu.h"
 #include "platform/qt/SystemColours.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include "platform/Profile.h"
 #include "support/qt/ProfileReset.h"
-#include "support/ProfileStandIn.h"
+#include "support/qt/ProfileStandIn.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include <string>
 
 #include "controls/qt/QtRect.h"
-#include "platform/qt/CSubclassWnd.h"
 #include "platform/Profile.h"
+#include "platform/qt/CSubclassWnd.h"
 #include "res/Resource.h"
 #include "support/qt/ModalAnswer.h"
 #include "support/qt/ProfileReset.h"
-#include "ui/qt/CRecordListDlg.h"
 #include "ui/WindowPlacement.h"
+#include "ui/qt/CRecordListDlg.h"
 
 namespace {
 

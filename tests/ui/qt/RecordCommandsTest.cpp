@@ -20,11 +20,11 @@
 #include "outputs/OutputMessages.h"
 #include "res/Resource.h"
 #include "support/FileBytes.h"
-#include "support/qt/MessageBoxSequence.h"
 #include "support/ModFolder.h"
+#include "support/TempFolder.h"
+#include "support/qt/MessageBoxSequence.h"
 #include "support/qt/ModalAnswer.h"
 #include "support/qt/ProfileReset.h"
-#include "support/TempFolder.h"
 #include "ui/qt/CRecordListDlg.h"
 
 namespace {

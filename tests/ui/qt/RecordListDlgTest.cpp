@@ -11,13 +11,13 @@
 
 #include "platform/Profile.h"
 #include "res/Resource.h"
-#include "support/qt/MessageBoxCounter.h"
 #include "support/ModFolder.h"
+#include "support/qt/MessageBoxCounter.h"
 #include "support/qt/ModalAnswer.h"
 #include "support/qt/ProfileReset.h"
+#include "ui/KestroPathSetting.h"
 #include "ui/qt/CRecordListDlg.h"
 #include "ui/qt/CSetKSPath.h"
-#include "ui/KestroPathSetting.h"
 
 namespace {
 

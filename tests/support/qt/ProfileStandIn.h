@@ -9,7 +9,7 @@
 #include <string>
 #include <system_error>
 
-#include "support/UnusualEntries.h"
+#include "support/posix/UnusualEntries.h"
 
 namespace testing_support {
 

@@ -16,8 +16,8 @@
 #include "platform/FileAccess.h"
 #include "platform/FolderHandle.h"
 #include "support/ModFolder.h"
-#include "support/OpenWatch.h"
-#include "support/UnusualEntries.h"
+#include "support/posix/OpenWatch.h"
+#include "support/posix/UnusualEntries.h"
 
 namespace {
 

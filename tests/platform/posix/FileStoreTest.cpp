@@ -26,10 +26,10 @@
 
 #include "platform/FileStore.h"
 #include "support/FileBytes.h"
-#include "support/FileSizeLimit.h"
-#include "support/ForkedRun.h"
 #include "support/TempFolder.h"
-#include "support/UnusualEntries.h"
+#include "support/posix/FileSizeLimit.h"
+#include "support/posix/ForkedRun.h"
+#include "support/posix/UnusualEntries.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <ctime>
 #include <utility>
 
-#include "platform/TemporaryFile.h"
+#include "platform/posix/TemporaryFile.h"
 
 namespace {
 
