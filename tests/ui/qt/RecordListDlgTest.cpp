@@ -74,7 +74,7 @@ TEST_F(RecordListDlgTest, RowLimitShowsTheMessageOnceAndKeepsTheLimitRow)
         EXPECT_EQ(dialog.m_listRecords.GetRowCount(), c.rows) << c.files;
         EXPECT_EQ(boxes.count(), c.messages) << c.files;
         if (c.messages > 0) {
-            EXPECT_EQ(boxes.text(), QString::fromLatin1(CRecordListDlg::kTooManyRecordsMessage));
+            EXPECT_EQ(boxes.text(), QString::fromLatin1(kTooManyRecordsMessage));
             EXPECT_EQ(boxes.icon(), QMessageBox::Critical);
         }
         EXPECT_EQ(dialog.m_listRecords.GetRowFileIndex(c.rows - 1), c.rows - 1);
