@@ -74,13 +74,10 @@ std::error_code WriteStream(const std::string& path, std::string_view bytes, boo
     return error;
 }
 
-// The path `path` leads to through a symbolic link or a junction; `path` itself for anything else, or when the link
-// leads nowhere.
+// The path of the file `path` leads to through any links (symbolic links and junctions, and under Wine the host's
+// links, which Windows does not see as links); `path` itself when nothing is there yet or the system cannot tell.
 std::string FollowLink(const std::string& path)
 {
-    const DWORD attributes = GetFileAttributesA(path.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0)
-        return path;
     const HANDLE file =
         CreateFileA(path.c_str(), 0, kAllSharing, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (file == INVALID_HANDLE_VALUE)

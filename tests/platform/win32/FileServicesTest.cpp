@@ -106,6 +106,18 @@ TEST(Win32ReportFile, ReplacesAnExistingFileWholeAndKeepsItsAttributes)
     EXPECT_EQ(FolderEntries(folder.path()), std::vector<std::string>{"Records.txt"});
 }
 
+// A report saved through a link reaches the file the link leads to, and the link stays a link.
+TEST(Win32ReportFile, SaveThroughALinkWritesTheFileItLeadsTo)
+{
+    const std::string link = ZENTRIK_LINK_FOLDER "\\Link.txt";
+    const std::string target = ZENTRIK_LINK_FOLDER "\\Records.txt";
+    ASSERT_FALSE(WriteReportFile("through\nthe link", link));
+    EXPECT_EQ(ReadBytes(target), "through\r\nthe link");
+    ASSERT_FALSE(WriteReportFile("to the\nfile", target));
+    EXPECT_EQ(ReadBytes(link), "to the\r\nfile");
+    EXPECT_EQ(FolderEntries(ZENTRIK_LINK_FOLDER).size(), 2u);
+}
+
 // Another process that holds the file without delete sharing, owned by the test: started with pipes, let go by
 // closing its standard input, waited for.
 class FileHolder {
