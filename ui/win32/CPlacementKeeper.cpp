@@ -72,12 +72,7 @@ bool CPlacementKeeper::HookWindow(HWND window)
 
 bool CPlacementKeeper::LoadPlacement(WindowPlacement& placement) const
 {
-    const std::string text = Profile::GetString(m_strSection.c_str(), m_strEntry.c_str());
-    WindowPlacement read;
-    if (ScanPlacement(text, m_strFormat, read) != kPlacementFields)
-        return false;
-    placement = read;
-    return true;
+    return ReadWholePlacement(Profile::GetString(m_strSection.c_str(), m_strEntry.c_str()), m_strFormat, placement);
 }
 
 LRESULT CPlacementKeeper::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
@@ -101,8 +96,8 @@ LRESULT CPlacementKeeper::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 void CPlacementKeeper::RestorePlacement(const WindowPlacement& placement) const
 {
     WindowPlacement applied = placement;
-    applied.rcNormalPosition = LimitedRect(placement.rcNormalPosition, GetSystemMetrics(SM_CXMAXTRACK),
-                                           GetSystemMetrics(SM_CYMAXTRACK));
+    applied.rcNormalPosition =
+        LimitedRect(placement.rcNormalPosition, GetSystemMetrics(SM_CXMAXTRACK), GetSystemMetrics(SM_CYMAXTRACK));
     if (!IsReachable(applied.rcNormalPosition, ScreensMeeting(applied.rcNormalPosition), true))
         return;
     // A hidden main window could never be closed again, and a stored position could put a minimised or maximised

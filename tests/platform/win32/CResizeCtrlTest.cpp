@@ -328,7 +328,7 @@ TEST_F(ResizeCtrlWindow, KitLetsTheWindowGoAtItsDestroyAfterTheWindowHadIt)
 {
     bool attachedWhenTheWindowWasDestroyed = false;
     window.m_onMessage = [this, &attachedWhenTheWindowWasDestroyed](UINT message, WPARAM,
-                                                                      LPARAM) -> std::optional<LRESULT> {
+                                                                    LPARAM) -> std::optional<LRESULT> {
         if (message == WM_DESTROY)
             attachedWhenTheWindowWasDestroyed = resizer.IsAttached();
         return std::nullopt;

@@ -174,8 +174,8 @@ TEST_F(SubclassWnd, DestroyGoesThroughTheHooksThenEveryHookIsReleasedBeforeTheFi
     (new SelfDeletingHook(selfDeleted))->HookWindow(window.get());
     newer.HookWindow(window.get());
     DestroyWindow(window.get());
-    EXPECT_EQ(log, (Log{"newer before", "older before", "window", "older after, 0", "newer after, 0",
-                        "newer released", "older released", "window final"}));
+    EXPECT_EQ(log, (Log{"newer before", "older before", "window", "older after, 0", "newer after, 0", "newer released",
+                        "older released", "window final"}));
     EXPECT_TRUE(selfDeleted);
     EXPECT_FALSE(older.IsHooked());
     EXPECT_EQ(newer.GetHookedWindow(), nullptr);
