@@ -214,7 +214,7 @@ TEST_F(PlacementKeeperTest, MaximisedOrMinimisedCloseIsStoredAndTheNextRunOpensS
         int show;
         unsigned flags;
         unsigned showCmd;
-        BOOL (*isInState)(HWND);
+        BOOL(WINAPI* isInState)(HWND);
     } cases[] = {{SW_MAXIMIZE, 2, SW_SHOWMAXIMIZED, &IsZoomed}, {SW_MINIMIZE, 0, SW_SHOWMINIMIZED, &IsIconic}};
     for (const auto& c : cases) {
         Rect normal;
