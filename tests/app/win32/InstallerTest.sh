@@ -52,13 +52,22 @@ install() {
 
 install
 grep -q $'\r$' "$host_dir/README.txt" || fail "README.txt has no CR LF line ends"
+# The shortcut (a shell link) leads to the program, whose path it holds in the system's code page, and shows the
+# program's icon: its flags say it has an icon location, which is the program's path in UTF-16.
+program="$install_dir\\zentrik.exe"
+hex() { od -An -tx1 -v | tr -d ' \n'; }
+link=$(hex <"$host_shortcut")
+link_flags=$(od -An -tu1 -j20 -N1 "$host_shortcut" | tr -d ' ')
+[[ $link == *"$(printf '%s' "$program" | hex)"* ]] || fail "the Start menu entry does not lead to $program"
+{ ((link_flags & 0x40)) && [[ $link == *"$(printf '%s' "$program" | iconv -t UTF-16LE | hex)"* ]]; } ||
+  fail "the Start menu entry does not show the program's icon"
 entry=$(win reg query "$uninstall_key")
 for value in "DisplayName    REG_SZ    Zentrik" "DisplayVersion    REG_SZ    $version" \
-  "DisplayIcon    REG_SZ    $install_dir\\zentrik.exe,0" "UninstallString    REG_SZ    \"$install_dir\\uninstall.exe\""; do
+  "DisplayIcon    REG_SZ    $program,0" "UninstallString    REG_SZ    \"$install_dir\\uninstall.exe\""; do
   grep -qF "$value" <<<"$entry" || fail "the Apps & features entry lacks: $value"
 done
 has_key 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zentrik' && fail "an entry for every user"
-[ "$(win "$install_dir\\zentrik.exe" --version)" = "zentrik $version" ] || fail "the installed program does not run"
+[ "$(win "$program" --version)" = "zentrik $version" ] || fail "the installed program does not run"
 
 # The uninstaller leaves the settings the program wrote.
 "$wine_run" reg add "$settings_key\\Config" /v KestroPath /d 'C:\mod' /f </dev/null >/dev/null 2>&1
