@@ -10,7 +10,6 @@
 #include "outputs/SaveRecordsReport.h"
 #include "platform/FileAccess.h"
 #include "platform/Profile.h"
-#include "ui/CRecordListDlg.h"
 #include "ui/KestroPathSetting.h"
 #include "ui/ProfileMessages.h"
 
@@ -63,7 +62,7 @@ int WriteReport(const CommandLine& command, std::ostream& out, std::ostream& err
         return kExitFailure;
     }
     RecordRowList table;
-    RecordCatalogue catalogue(table, [&err] { err << CRecordListDlg::kTooManyRecordsMessage << '\n'; });
+    RecordCatalogue catalogue(table, [&err] { err << kTooManyRecordsMessage << '\n'; });
     if (const std::error_code error = catalogue.ScanRecords(folder)) {
         err << RecordsFolderError(folder, error);
         return kExitFailure;

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "bench/BenchRatio.h"
-#include "controls/CollatedRowOrder.h"
 #include "controls/ListRowData.h"
+#include "controls/qt/CollatedRowOrder.h"
 
 namespace {
 

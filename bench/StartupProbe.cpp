@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <cstdlib>
 
-#include "app/CRecordListApp.h"
+#include "app/qt/CRecordListApp.h"
 #include "bench/ExitAfterTablePaint.h"
-#include "ui/AppIcon.h"
+#include "ui/qt/AppIcon.h"
 
 int main(int argc, char** argv)
 {

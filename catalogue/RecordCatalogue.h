@@ -17,6 +17,8 @@
 class RecordTable;
 
 constexpr int kMaxRecordFiles = 1024;
+// What the user is told when a scan meets more record files than that.
+inline constexpr const char* kTooManyRecordsMessage = "FAILURE : Too much records in list.";
 
 // Slot i holds the file name of the row whose file index is i. Never cleared: a scan overwrites the slots it uses.
 extern std::array<std::string, kMaxRecordFiles> g_recordFileNames;

@@ -1,7 +1,5 @@
 #include "platform/CodePage.h"
 
-#include <langinfo.h>
-
 #include <cctype>
 
 namespace {
@@ -36,17 +34,7 @@ CodePage CodePage::FromCodesetName(std::string_view name)
 
 CodePage CodePage::Current()
 {
-    if (g_testCodePage)
-        return *g_testCodePage;
-    // Looked up again only when the locale's code set changes, since every title parse asks.
-    static std::string s_codeset;
-    static CodePage s_codePage(Kind::SingleByte);
-    const char* codeset = nl_langinfo(CODESET);
-    if (s_codeset != codeset) {
-        s_codeset = codeset;
-        s_codePage = FromCodesetName(codeset);
-    }
-    return s_codePage;
+    return g_testCodePage ? *g_testCodePage : OfSystem();
 }
 
 void CodePage::SetCurrentForTesting(const CodePage* codePage)

@@ -38,6 +38,8 @@ public:
     [[nodiscard]] std::size_t FindText(std::string_view text, std::string_view needle) const;
 
 private:
+    // The system's own code page, which each system's platform layer reads in its own way.
+    [[nodiscard]] static CodePage OfSystem();
     [[nodiscard]] std::size_t FindLastMultiByte(std::string_view text, char c) const;
     // Length in bytes of the character that starts at `pos` (1, or 2 for a lead byte with a byte after it).
     [[nodiscard]] std::size_t CharLength(std::string_view text, std::size_t pos) const;

@@ -1,13 +1,6 @@
 #include "platform/FileSearch.h"
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-
-#include "platform/FolderHandle.h"
 
 namespace {
 
@@ -50,45 +43,7 @@ bool EndsWithFolded(std::string_view name, std::string_view tail)
     return true;
 }
 
-std::error_code LastError()
-{
-    return {errno, std::generic_category()};
-}
-
 }  // namespace
-
-std::error_code FileSearch::FindFile(const FolderHandle& folder, std::string_view pattern, std::size_t maxEntries)
-{
-    m_names.clear();
-    m_entries.clear();
-    m_next = 0;
-    // A listing of its own, so that the folder handle's position is never moved.
-    const int descriptor = ::openat(folder.Descriptor(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0)
-        return LastError();
-    DIR* dir = ::fdopendir(descriptor);
-    if (dir == nullptr) {
-        const std::error_code error = LastError();
-        ::close(descriptor);
-        return error;
-    }
-    const bool tailPattern = IsTailPattern(pattern);
-    const std::string_view tail = tailPattern ? pattern.substr(1) : std::string_view();
-    // readdir tells its end from a failure only by errno, which keeping a name may have set.
-    for (errno = 0; const dirent* entry = ::readdir(dir); errno = 0) {
-        const std::string_view name(entry->d_name);
-        if (tailPattern ? EndsWithFolded(name, tail) : MatchesWildcard(name, pattern))
-            Keep(name, entry->d_type == DT_REG);
-    }
-    const std::error_code error = errno != 0 ? LastError() : std::error_code();
-    ::closedir(dir);
-    if (error) {
-        m_entries.clear();
-        return error;
-    }
-    SortKept(maxEntries);
-    return {};
-}
 
 void FileSearch::Keep(std::string_view name, bool listedRegular)
 {

@@ -6,7 +6,7 @@
 
 #include "CatalogueTestSupport.h"
 #include "catalogue/PlayerName.h"
-#include "support/UnusualEntries.h"
+#include "support/posix/UnusualEntries.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "catalogue/RecordCatalogue.h"
 #include "catalogue/RecordRowList.h"
 #include "support/ModFolder.h"
-#include "support/OtherUser.h"
+#include "support/posix/OtherUser.h"
 
 namespace fs = std::filesystem;
 using testing_support::RecordBlock;

@@ -10,7 +10,7 @@
 #include "catalogue/RecordRow.h"
 #include "platform/FileSearch.h"
 #include "platform/FolderHandle.h"
-#include "support/UnusualEntries.h"
+#include "support/posix/UnusualEntries.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "OutputsTestSupport.h"
 #include "outputs/RecordsReport.h"
 #include "outputs/ReportFileWriter.h"
-#include "support/FileSizeLimit.h"
 #include "support/ReportRows.h"
 #include "support/TempFolder.h"
+#include "support/posix/FileSizeLimit.h"
 
 namespace {
 
