@@ -4,12 +4,12 @@
 #include "catalogue/RecordFileReader.h"
 #include "catalogue/RecordRow.h"
 #include "catalogue/RecordTable.h"
+#include "platform/PathSyntax.h"
 
 std::array<std::string, kMaxRecordFiles> g_recordFileNames;
 
 namespace {
 
-constexpr const char* kRecordsFolder = "/system/records/";
 constexpr const char* kRecordPattern = "*.rec";
 // Every file the scan can visit: the one that meets the limit included.
 constexpr std::size_t kMaxVisitedFiles = kMaxRecordFiles + 1;
@@ -57,7 +57,7 @@ void RecordCatalogue::FlushRows()
 
 std::string RecordCatalogue::RecordsFolder(const std::string& modPath)
 {
-    return modPath + kRecordsFolder;
+    return modPath + kPathSeparator + "system" + kPathSeparator + "records" + kPathSeparator;
 }
 
 std::optional<std::string> RecordCatalogue::FileNameOf(int fileIndex)

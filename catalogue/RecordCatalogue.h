@@ -28,14 +28,15 @@ public:
     // `onLimit` is called once when a scan meets more record files than the name table can hold.
     RecordCatalogue(RecordTable& table, std::function<void()> onLimit);
 
-    // Empties the table and refills it from the records folder of `modPath`, visiting the record files in name order,
-    // and holds that folder open until the next scan. A missing records folder (nothing there, or no folder) leaves
+    // Empties the table and refills it from the records folder of `modPath`, visiting the record files in the order
+    // the folder search gives them (name order on Linux, the system's own on Windows), and holds that folder open
+    // until the next scan. A missing records folder (nothing there, or no folder) leaves
     // the table empty, as an empty folder does. So does one that exists but cannot be listed, which also gives the
     // system's error.
     [[nodiscard]] std::error_code ScanRecords(const std::string& modPath);
 
-    // The records folder the last scan listed, held open: what happens to its path since cannot change which folder
-    // a row's file is taken from. Holds none when that scan found no folder to list.
+    // The records folder the last scan listed, held open (FolderHandle.h tells what that keeps on each system). Holds
+    // none when that scan found no folder to list.
     [[nodiscard]] const FolderHandle& ListedFolder() const { return m_folder; }
 
     // `modPath` joined with the records folder as the user gave it: nothing added or removed.

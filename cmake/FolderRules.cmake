@@ -171,3 +171,15 @@ function(zentrik_check_system_includes)
   endforeach()
   add_custom_target(zentrik_system_includes ALL DEPENDS ${stamps})
 endfunction()
+
+# Adds the subfolders of the current folder that this build takes in, where the folder has them: the system layer
+# (posix/ or win32/) and the front-end (qt/ or win32/).
+macro(zentrik_add_sides)
+  foreach(zentrik_side IN ITEMS ${ZENTRIK_SYSTEM} ${ZENTRIK_FRONT_END})
+    get_property(zentrik_side_added DIRECTORY PROPERTY zentrik_added_${zentrik_side})
+    if(NOT zentrik_side_added AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${zentrik_side}/CMakeLists.txt)
+      set_property(DIRECTORY PROPERTY zentrik_added_${zentrik_side} TRUE)
+      add_subdirectory(${zentrik_side})
+    endif()
+  endforeach()
+endmacro()

@@ -45,6 +45,13 @@ bool EndsWithFolded(std::string_view name, std::string_view tail)
 
 }  // namespace
 
+void FileSearch::Forget()
+{
+    m_names.clear();
+    m_entries.clear();
+    m_next = 0;
+}
+
 void FileSearch::Keep(std::string_view name, bool listedRegular)
 {
     m_entries.push_back(Entry{OrderKey(name), static_cast<std::uint32_t>(m_names.size()),

@@ -1,7 +1,8 @@
 #pragma once
 // Folder search for a wildcard pattern: the entries of an open folder whose names match the pattern
-// case-insensitively, directories included, visited in name order, so that two searches of an unchanged folder agree
-// and a list shows its files as the players' usual file system lists them.
+// case-insensitively, directories included. On Linux they are visited in name order, so that two searches of an
+// unchanged folder agree and a list shows its files as the players' usual file system lists them; on Windows the
+// system matches the pattern itself (FindFirstFileA) and they are visited in the order it gives.
 
 #include <cstddef>
 #include <cstdint>
@@ -18,7 +19,8 @@ public:
     static constexpr std::size_t kAllEntries = std::numeric_limits<std::size_t>::max();
 
     // Lists `folder` for the entries whose names match `pattern` ('*' and '?' as wildcards) and keeps the first
-    // `maxEntries` of them in name order; the system's error when the folder cannot be listed, and then none is kept.
+    // `maxEntries` of them in the visiting order; the system's error when the folder cannot be listed, and then none
+    // is kept.
     [[nodiscard]] std::error_code FindFile(const FolderHandle& folder, std::string_view pattern,
                                            std::size_t maxEntries = kAllEntries);
     // Moves to the next entry kept; false when there is none.
@@ -51,6 +53,8 @@ private:
         bool listedRegular;
     };
 
+    // Forgets every entry kept, for a new listing.
+    void Forget();
     void Keep(std::string_view name, bool listedRegular);
     void SortKept(std::size_t maxEntries);
     [[nodiscard]] std::string_view NameOf(const Entry& entry) const

@@ -20,9 +20,7 @@ std::error_code LastError()
 
 std::error_code FileSearch::FindFile(const FolderHandle& folder, std::string_view pattern, std::size_t maxEntries)
 {
-    m_names.clear();
-    m_entries.clear();
-    m_next = 0;
+    Forget();
     // A listing of its own, so that the folder handle's position is never moved.
     const int descriptor = ::openat(folder.Descriptor(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0)

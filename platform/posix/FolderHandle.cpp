@@ -24,13 +24,19 @@ std::error_code FolderHandle::Open(const std::string& path)
 {
     Close();
     m_descriptor = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    return IsOpen() ? std::error_code() : LastError();
+    if (m_descriptor < 0)
+        return LastError();
+    m_path = path;
+    m_bOpen = true;
+    return {};
 }
 
 void FolderHandle::Close()
 {
     if (IsOpen())
         ::close(std::exchange(m_descriptor, -1));
+    m_path.clear();
+    m_bOpen = false;
 }
 
 std::error_code FolderHandle::RemoveEntry(const std::string& name) const

@@ -10,7 +10,6 @@
 #include "catalogue/RecordRow.h"
 #include "platform/FileSearch.h"
 #include "platform/FolderHandle.h"
-#include "support/posix/UnusualEntries.h"
 
 namespace {
 
@@ -75,16 +74,10 @@ TEST_F(RecordFileReader, FilesAreReadRawIntoTheZeroedBuffer)
     }
 }
 
-TEST_F(RecordFileReader, EntriesThatCannotBeReadGiveZerosAndCrcErrorWithoutWaiting)
+TEST_F(RecordFileReader, FolderOrMissingEntryGivesZerosAndCrcError)
 {
     std::filesystem::create_directory(m_folder.PathOf("x.rec"));
-    ASSERT_TRUE(testing_support::MakeFifo(m_folder.PathOf("z.rec")));
-    const testing_support::FifoWriter writer(m_folder.PathOf("z.rec"));
-    ASSERT_TRUE(writer.isOpen());
-    const testing_support::ScopedSilentStdin silentStdin;
-    ASSERT_TRUE(silentStdin.isActive());
-    std::filesystem::create_symlink("/dev/stdin", m_folder.PathOf("stdin.rec"));
-    for (const char* name : {"x.rec", "z.rec", "stdin.rec", "missing.rec"}) {
+    for (const char* name : {"x.rec", "missing.rec"}) {
         const std::string path = m_folder.PathOf(name);
         EXPECT_TRUE(BufferHolds(ReadRecordFileBlock(path), "")) << name;
         EXPECT_EQ(DecodeFile(path), kCrcErrorText) << name;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "OutputsTestSupport.h"
+#include "../OutputsTestSupport.h"
 #include "outputs/RecordsReport.h"
 #include "outputs/ReportFileWriter.h"
 #include "support/ReportRows.h"
@@ -50,20 +50,6 @@ RowTexts ParseRecordLine(const std::string& line)
     return texts;
 }
 
-TEST(ReportFileWriter, LineEndsReplacedEverywhere)
-{
-    struct Case {
-        std::string text;
-        std::string lineEnd;
-        std::string result;
-    };
-    const Case cases[] = {
-        {"a\nb\n\nc", "\r\n", "a\r\nb\r\n\r\nc"}, {"\n", "\r\n", "\r\n"},         {"", "\r\n", ""},
-        {"no line end", "\r\n", "no line end"},   {"a\r\nb\n", "\n", "a\r\nb\n"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(WithLineEnds(c.text, c.lineEnd), c.result);
-}
-
 TEST(ReportFileWriter, ReportOf1024RowsIsWrittenWholeAndReadsBackLineByLine)
 {
     const std::vector<RowTexts> rows = testing_support::ReportRows(kRows);
@@ -76,7 +62,7 @@ TEST(ReportFileWriter, ReportOf1024RowsIsWrittenWholeAndReadsBackLineByLine)
     const std::string path = folder.PathOf("Records.txt");
     ASSERT_FALSE(WriteReportFile(report.text, path));
     const std::string written = ReadBytes(path);
-    ASSERT_EQ(written, WithLineEnds(report.text, kNativeLineEnd));
+    ASSERT_EQ(written, report.text);
     EXPECT_NE(written.substr(0, 3), "\xEF\xBB\xBF");
     EXPECT_EQ(FolderEntries(folder.path()), std::vector<std::string>{"Records.txt"});
 
@@ -156,7 +142,7 @@ TEST(ReportFileWriter, ExistingReportIsReplacedWhole)
     TempFolder folder;
     const std::string path = folder.Write("Records.txt", std::string(100000, 'x'));
     ASSERT_FALSE(WriteReportFile("short\nreport", path));
-    EXPECT_EQ(ReadBytes(path), WithLineEnds("short\nreport", kNativeLineEnd));
+    EXPECT_EQ(ReadBytes(path), "short\nreport");
     EXPECT_EQ(FolderEntries(folder.path()), std::vector<std::string>{"Records.txt"});
 }
 
