@@ -1,0 +1,43 @@
+#pragma once
+// Message pumping for tests that drive real windows: the thread's messages are dispatched until a condition holds
+// or a time limit passes; the wait in between is a wait for the next message, never a bare sleep.
+
+#include <windows.h>
+
+#include <algorithm>
+#include <functional>
+
+namespace testing_support {
+
+// How long a test waits for a window to do what it was asked.
+inline constexpr DWORD kPumpLimitMs = 10000;
+
+// Dispatches every message waiting for the thread, paints included.
+inline void PumpPendingMessages()
+{
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+}
+
+// Dispatches the thread's messages until `done` holds; false when it still does not after `limitMs`.
+inline bool PumpUntil(const std::function<bool()>& done, DWORD limitMs = kPumpLimitMs)
+{
+    const ULONGLONG end = GetTickCount64() + limitMs;
+    for (;;) {
+        PumpPendingMessages();
+        if (done())
+            return true;
+        const ULONGLONG now = GetTickCount64();
+        if (now >= end)
+            return false;
+        // Some of what a window does arrives without a message (the display's own events): look again soon.
+        constexpr ULONGLONG kLookAgainMs = 20;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(std::min(end - now, kLookAgainMs)),
+                                  QS_ALLINPUT);
+    }
+}
+
+}  // namespace testing_support
