@@ -25,8 +25,7 @@ constexpr UINT_PTR kSubclassId = 1;
 bool IsListView(HWND window)
 {
     char name[32] = {};
-    return GetClassNameA(window, name, static_cast<int>(sizeof name)) > 0 &&
-           lstrcmpiA(name, kListViewClass) == 0;
+    return GetClassNameA(window, name, static_cast<int>(sizeof name)) > 0 && lstrcmpiA(name, kListViewClass) == 0;
 }
 
 // The row's texts fitted to the columns: missing ones empty, extra ones dropped.
@@ -260,8 +259,8 @@ std::string CSortableListCtrl::GetRowText(int row, int column) const
         item.iSubItem = column;
         item.pszText = text.data();
         item.cchTextMax = size;
-        const auto length = static_cast<int>(SendMessageA(m_hWnd, LVM_GETITEMTEXTA, static_cast<WPARAM>(row),
-                                                          reinterpret_cast<LPARAM>(&item)));
+        const auto length = static_cast<int>(
+            SendMessageA(m_hWnd, LVM_GETITEMTEXTA, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item)));
         // A text that fills the buffer may have been cut: read it again in a larger one.
         if (length < size - 1) {
             text.resize(static_cast<std::size_t>(std::max(length, 0)));

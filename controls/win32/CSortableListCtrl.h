@@ -10,7 +10,7 @@
 // WM_DESTROY handler. The list frees its row data when its window is destroyed, or when the object goes first.
 
 #include <windows.h>
-// windowsx.h's macro of that name would rename the method below wherever both are seen.
+// windowsx.h's macro SubclassWindow would rename the method of that name wherever both are seen.
 #ifdef SubclassWindow
 #undef SubclassWindow
 #endif

@@ -82,7 +82,8 @@ bool CTitleBandMenu::AppendSeparator()
 void CTitleBandMenu::EnableCommand(int command, bool enable)
 {
     if (m_hMenu)
-        EnableMenuItem(m_hMenu, static_cast<UINT>(command), MF_BYCOMMAND | (enable ? MF_ENABLED : MF_GRAYED | MF_DISABLED));
+        EnableMenuItem(m_hMenu, static_cast<UINT>(command),
+                       MF_BYCOMMAND | (enable ? MF_ENABLED : MF_GRAYED | MF_DISABLED));
 }
 
 BOOL CTitleBandMenu::TrackPopupMenu(UINT flags, int x, int y, HWND owner)
@@ -135,8 +136,7 @@ bool CTitleBandMenu::IsBand(const MEASUREITEMSTRUCT& item) const
 
 bool CTitleBandMenu::IsBand(const DRAWITEMSTRUCT& item) const
 {
-    return item.CtlType == ODT_MENU && reinterpret_cast<HMENU>(item.hwndItem) == m_hMenu &&
-           item.itemID == kBandCommand;
+    return item.CtlType == ODT_MENU && reinterpret_cast<HMENU>(item.hwndItem) == m_hMenu && item.itemID == kBandCommand;
 }
 
 int CTitleBandMenu::CheckMarkWidth()

@@ -2,6 +2,7 @@
 // through the header itself when the list it belongs to has been sorted by a click.
 #include <gtest/gtest.h>
 #include <windows.h>
+// After windows.h, whose types it uses.
 #include <commctrl.h>
 
 #include <algorithm>
@@ -59,8 +60,8 @@ class ArrowHeader : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_hHeader = CreateWindowExA(0, WC_HEADERA, "", WS_CHILD | WS_VISIBLE | HDS_BUTTONS, 0, 0, 400, 20, m_host.Hwnd(),
-                                    nullptr, nullptr, nullptr);
+        m_hHeader = CreateWindowExA(0, WC_HEADERA, "", WS_CHILD | WS_VISIBLE | HDS_BUTTONS, 0, 0, 400, 20,
+                                    m_host.Hwnd(), nullptr, nullptr, nullptr);
         ASSERT_NE(m_hHeader, nullptr);
         Insert("", HDF_LEFT);
         Insert("Map Name", HDF_LEFT);
@@ -157,9 +158,11 @@ TEST_F(ArrowHeader, TitleKeepsToItsRectangleAndAlignment)
         int textRight;
     };
     const TitleCase cases[] = {
-        {"left", 1, false, 0, 5, 95},       {"left, sorted", 1, true, 0, 5, 80},
+        {"left", 1, false, 0, 5, 95},
+        {"left, sorted", 1, true, 0, 5, 80},
         {"left, pressed", 1, true, ODS_SELECTED, 6, 81},
-        {"centred", 2, true, 0, 5, 80},     {"right", 3, true, 0, 5, 80},
+        {"centred", 2, true, 0, 5, 80},
+        {"right", 3, true, 0, 5, 80},
     };
     for (const TitleCase& c : cases) {
         m_canvas.Fill(kUntouched);

@@ -3,6 +3,7 @@
 // parent: commands, column clicks and the item data of deleted rows.
 
 #include <windows.h>
+// After windows.h, whose types it uses.
 #include <commctrl.h>
 
 #include <vector>
@@ -28,10 +29,9 @@ public:
     {
         RECT client{};
         GetClientRect(m_hWnd, &client);
-        const HWND list = CreateWindowExA(0, WC_LISTVIEWA, "",
-                                          WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_ALIGNLEFT,
-                                          0, 0, client.right, client.bottom, m_hWnd,
-                                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
+        const HWND list = CreateWindowExA(
+            0, WC_LISTVIEWA, "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_ALIGNLEFT, 0, 0,
+            client.right, client.bottom, m_hWnd, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
         UpdateWindow(list);
         return list;
     }

@@ -2,6 +2,7 @@
 // clicks on the column titles, the sort by the shared comparison and lstrcmpA, and the width record in the registry.
 #include <gtest/gtest.h>
 #include <windows.h>
+// After windows.h, whose types it uses.
 #include <commctrl.h>
 
 #include <algorithm>

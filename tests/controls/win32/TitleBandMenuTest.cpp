@@ -232,40 +232,52 @@ TEST(TitleBandMenuState, BandLooksTheSameSelectedAndLeavesTheContextAsItCame)
 // What the timer below reads while the menu is up.
 struct ShownMenu {
     HMENU menu = nullptr;
-    HWND owner = nullptr;
     RECT band{};
-    bool shown = false;
+    COLORREF bandCorner = CLR_INVALID;
+    int ticks = 0;
 };
 ShownMenu g_shown;
 
-// On the thread's own timer while the menu's loop runs: reads the band's place, then closes the menu.
+// How many of the timer's ticks the band is given to be painted.
+constexpr int kPaintTicks = 100;
+
+// On the thread's own timer while the menu's loop runs: reads the band's place and its top left pixel, then closes
+// the menu once the band shows its colour there, or when it has had its time.
 void CALLBACK ReadBandAndClose(HWND, UINT, UINT_PTR, DWORD)
 {
-    if (g_shown.shown || !FindWindowA("#32768", nullptr))
-        return;
-    g_shown.shown = GetMenuItemRect(g_shown.owner, g_shown.menu, 0, &g_shown.band) != FALSE;
-    EndMenu();
+    const HWND window = FindWindowA("#32768", nullptr);
+    if (window && GetMenuItemRect(nullptr, g_shown.menu, 0, &g_shown.band)) {
+        POINT corner{g_shown.band.left, g_shown.band.top};
+        ScreenToClient(window, &corner);
+        const HDC dc = GetDC(window);
+        g_shown.bandCorner = GetPixel(dc, corner.x, corner.y);
+        ReleaseDC(window, dc);
+    }
+    if (g_shown.bandCorner == kLeft || ++g_shown.ticks >= kPaintTicks)
+        EndMenu();
 }
 
-// The menu as the dialog shows it: the owner is asked for the band's size (and drawing), which the menu answers
+// The menu as the dialog shows it: the owner is asked for the band's size and drawing, which the menu answers
 // itself; closing it chooses nothing, and the owner is its own again afterwards.
-TEST(TitleBandMenuShown, ShownMenuAsksTheBandForItsSize)
+TEST(TitleBandMenuShown, ShownMenuHasTheBandMeasureAndDrawItself)
 {
     HostWindow host;
     CTitleBandMenu menu;
     MakeMenu(menu);
-    g_shown = {menu.GetSafeHmenu(), host.Hwnd(), {}, false};
-    const UINT_PTR timer = SetTimer(nullptr, 0, 50, ReadBandAndClose);
+    g_shown = {menu.GetSafeHmenu(), {}, CLR_INVALID, 0};
+    const UINT_PTR timer = SetTimer(nullptr, 0, 20, ReadBandAndClose);
     ASSERT_NE(timer, 0u);
     menu.TrackPopupMenu(TPM_RIGHTBUTTON, 40, 40, host.Hwnd());
     KillTimer(nullptr, timer);
-    ASSERT_TRUE(g_shown.shown) << "the menu was up";
+    ASSERT_GT(g_shown.band.bottom, g_shown.band.top) << "the menu was up";
 
     MEASUREITEMSTRUCT measured{};
     measured.CtlType = ODT_MENU;
     menu.MeasureItem(measured);
-    EXPECT_EQ(g_shown.band.bottom - g_shown.band.top, static_cast<LONG>(measured.itemHeight)) << "the menu asked the band";
+    EXPECT_EQ(g_shown.band.bottom - g_shown.band.top, static_cast<LONG>(measured.itemHeight))
+        << "the menu asked the band";
     EXPECT_GE(g_shown.band.right - g_shown.band.left, static_cast<LONG>(measured.itemWidth));
+    EXPECT_EQ(g_shown.bandCorner, kLeft) << "the band drew itself";
     PumpPending();
     EXPECT_TRUE(host.m_commands.empty()) << "closing chooses nothing";
 
