@@ -16,12 +16,25 @@ std::string WithLineEnds(std::string_view text, std::string_view lineEnd)
     return result;
 }
 
+namespace {
+
+// Hands `text` to `write` with the platform's line ends: as it is where they are the report's own.
+template <class Write>
+std::error_code WithNativeLineEnds(const std::string& text, Write write)
+{
+    if (kNativeLineEnd == "\n")
+        return write(text);
+    return write(WithLineEnds(text, kNativeLineEnd));
+}
+
+}  // namespace
+
 std::error_code WriteReportFile(const std::string& text, const std::string& path)
 {
-    return SaveFileContents(path, WithLineEnds(text, kNativeLineEnd));
+    return WithNativeLineEnds(text, [&path](std::string_view bytes) { return SaveFileContents(path, bytes); });
 }
 
 std::error_code WriteReportToStandardOutput(const std::string& text)
 {
-    return WriteStandardOutput(WithLineEnds(text, kNativeLineEnd));
+    return WithNativeLineEnds(text, WriteStandardOutput);
 }
