@@ -8,7 +8,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -94,9 +93,9 @@ inline ProgramRun RunProgram(const std::vector<std::string>& args, const std::ve
 }
 
 // Runs the subject's program and the floor's once each per iteration, taking turns at going first, and reports their
-// mean wall time in seconds as the counters "subject" and "floor" and their peak resident memory as
-// kSubjectPeakCounter and kFloorPeakCounter. Gives the last run of each, or nothing when a program failed (the
-// benchmark then ends with an error).
+// mean wall time in seconds as the counters "subject" and "floor" and the median of their peak resident memory (which
+// varies by a few pages from one run to the next) as kSubjectPeakCounter and kFloorPeakCounter. Gives the last run of
+// each, or nothing when a program failed (the benchmark then ends with an error).
 inline std::optional<std::array<ProgramRun, 2>> RunProgramsSideBySide(benchmark::State& state,
                                                                       const std::vector<std::string>& subject,
                                                                       const std::vector<std::string>& floor,
@@ -104,7 +103,7 @@ inline std::optional<std::array<ProgramRun, 2>> RunProgramsSideBySide(benchmark:
 {
     std::array<ProgramRun, 2> last;
     std::array<double, 2> seconds{};
-    std::array<long, 2> peak{};
+    std::array<std::vector<double>, 2> peaks;
     bool subjectFirst = false;
     for (auto _ : state) {
         subjectFirst = !subjectFirst;
@@ -117,14 +116,14 @@ inline std::optional<std::array<ProgramRun, 2>> RunProgramsSideBySide(benchmark:
                 return std::nullopt;
             }
             seconds[side] += last[side].seconds;
-            peak[side] = std::max(peak[side], last[side].peakKilobytes);
+            peaks[side].push_back(static_cast<double>(last[side].peakKilobytes));
         }
     }
     const auto runs = static_cast<double>(state.iterations());
     state.counters[kSubjectCounter] = seconds[0] / runs;
     state.counters[kFloorCounter] = seconds[1] / runs;
-    state.counters[kSubjectPeakCounter] = static_cast<double>(peak[0]);
-    state.counters[kFloorPeakCounter] = static_cast<double>(peak[1]);
+    state.counters[kSubjectPeakCounter] = Median(peaks[0]);
+    state.counters[kFloorPeakCounter] = Median(peaks[1]);
     return last;
 }
 

@@ -20,7 +20,7 @@ namespace {
 
 constexpr double kTimeGoal = 1.1;
 constexpr double kMemoryGoal = 1.05;
-constexpr int kIterations = 3;
+constexpr int kIterations = 5;
 constexpr const char* kPrintSizes = "--print-sizes";
 
 // The mod folder, and a private profile folder whose profile for the probe names it.

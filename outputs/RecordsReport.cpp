@@ -253,21 +253,24 @@ std::uint8_t SectionOf(const std::string& gameType)
     return section != kNoSection && SameText(gameType, kSections[section].name) ? section : kNoSection;
 }
 
-// The rows of each section in list order, one after the other, and where each section's rows start.
+// The rows of each section in list order, one after the other, where each section's rows start, and the room each
+// section's lines need to be written in place.
 struct SectionRows {
     std::vector<const RowTexts*> rows;
     std::array<std::size_t, kSections.size() + 1> starts{};
+    std::array<std::size_t, kSections.size() + 1> room{};
 };
 
 SectionRows GroupBySection(const std::vector<RowTexts>& rows)
 {
     std::vector<std::uint8_t> sectionOf(rows.size());
     std::array<std::size_t, kSections.size() + 1> counts{};
+    SectionRows grouped;
     for (std::size_t row = 0; row < rows.size(); ++row) {
         sectionOf[row] = SectionOf(rows[row][RowColumn::kGameType]);
         ++counts[sectionOf[row]];
+        grouped.room[sectionOf[row]] += LineRoom(rows[row]) - kLeaderBlock;
     }
-    SectionRows grouped;
     for (std::size_t section = 0; section < kSections.size(); ++section)
         grouped.starts[section + 1] = grouped.starts[section] + counts[section];
     grouped.rows.resize(grouped.starts[kSections.size()]);
@@ -293,7 +296,9 @@ void BuildRecordsReport(const std::vector<RowTexts>& rows, std::string_view play
         AppendSectionHead(text);
         const std::size_t start = grouped.starts[section];
         const std::size_t end = grouped.starts[section + 1];
-        for (std::size_t i = start; i < end; ++i) AppendLine(text, *grouped.rows[i]);
+        char* out = text.Room(grouped.room[section] + kLeaderBlock);
+        for (std::size_t i = start; i < end; ++i) out = WriteLine(out, *grouped.rows[i]);
+        text.Written(out);
         if (start == end)
             text.Append(kSections[section].emptyText);
         text.Append("\n");

@@ -33,11 +33,7 @@ constexpr const char* kAllFilesFilter = "All Files (*)";
 }  // namespace
 
 CRecordListDlg::CRecordListDlg(QWidget* parent)
-    : TemplateDialog(kDialogMain, parent),
-      m_listRecords(kIdRecordList),
-      m_hAppIcon(AppIcon()),
-      m_table(m_listRecords),
-      m_catalogue(m_table, [] { AfxMessageBox(kTooManyRecordsMessage, MessageIcon::Error); })
+    : TemplateDialog(kDialogMain, parent), m_listRecords(kIdRecordList), m_hAppIcon(AppIcon()), m_table(m_listRecords)
 {
     SetCommandHandler(kIdQuit, [this] { OnQuit(); });
     SetCommandHandler(kIdSetPath, [this] { OnSetPath(); });
@@ -107,7 +103,10 @@ void CRecordListDlg::BuildContextMenu(const std::string& title)
 void CRecordListDlg::ScanRecords()
 {
     UpdateData(true);
-    m_catalogue.ScanRecords(m_strPath);
+    // The window scans at start-up and on Set Path only: its catalogue lives for one scan, so that the room it keeps
+    // for pending rows goes back once the rows are in the list.
+    RecordCatalogue catalogue(m_table, [] { AfxMessageBox(kTooManyRecordsMessage, MessageIcon::Error); });
+    catalogue.ScanRecords(m_strPath);
 }
 
 void CRecordListDlg::OnSetPath()

@@ -77,6 +77,5 @@ private:
     CResizeCtrl m_resizer;
     QIcon m_hAppIcon;
     RecordListTable m_table;
-    RecordCatalogue m_catalogue;
     bool m_bCreated = false;
 };
