@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <numeric>
 #include <optional>
@@ -56,8 +57,6 @@ TextCollation::TextCollation(std::vector<std::string_view> texts)
         m_keyOf = m_texts.data();
     else
         WriteKeys(textIsKey);
-    if (!m_allKeyed)
-        m_decoded.resize(m_texts.size());
 }
 
 void TextCollation::WriteKeys(bool textIsKey)
@@ -75,7 +74,6 @@ void TextCollation::WriteKeys(bool textIsKey)
         const std::string_view text = m_texts[row];
         if (m_table == nullptr || !IsAsciiText(text)) {
             m_keys[row] = std::string_view(&kNoKey, 0);
-            m_allKeyed = false;
         } else if (textIsKey) {
             m_keys[row] = text;
         } else {
@@ -106,6 +104,52 @@ int TextCollation::CollatorCompare(std::size_t a, std::size_t b) const
     return collator->compare(Decoded(a), Decoded(b));
 }
 
+namespace {
+
+// The rows of a column of texts only, `keyed` of them with keys and the others without, in the collation's order,
+// rows in the same place kept in their own order. The keyed rows are sorted by their keys; each other row is sorted
+// among its own kind by the collator and then placed among the keyed ones by a binary search, so that the collator is
+// asked a few times per such row, one question after the other, not at every merge. With an order that is no order
+// at all, every row still comes out once.
+std::vector<int> TextOrder(const TextCollation& collation, std::size_t rowCount, bool ascending)
+{
+    const auto at = [](int index) { return static_cast<std::size_t>(index); };
+    // -1, 0 or 1 by the direction: which of two rows goes first, 0 when their texts rank the same.
+    const auto rank = [&](int x, int y) {
+        return ascending ? collation.Compare(at(x), at(y)) : collation.Compare(at(y), at(x));
+    };
+    std::vector<int> keyed;
+    std::vector<int> others;
+    keyed.reserve(rowCount);
+    for (std::size_t row = 0; row < rowCount; ++row)
+        (collation.HasKey(row) ? keyed : others).push_back(static_cast<int>(row));
+    if (ascending)
+        MergeSort(keyed, [&](int x, int y) { return collation.CompareKeyed(at(x), at(y)) < 0; });
+    else
+        MergeSort(keyed, [&](int x, int y) { return collation.CompareKeyed(at(y), at(x)) < 0; });
+    if (others.empty())
+        return keyed;
+
+    MergeSort(others, [&](int x, int y) { return rank(x, y) < 0; });
+    std::vector<int> order;
+    order.reserve(rowCount);
+    auto next = keyed.begin();
+    for (const int row : others) {
+        // The first keyed row that goes after this one: it ranks after it, or the same from a later place.
+        const auto place = std::partition_point(next, keyed.end(), [&](int other) {
+            const int rankOther = rank(other, row);
+            return rankOther < 0 || (rankOther == 0 && other < row);
+        });
+        order.insert(order.end(), next, place);
+        order.push_back(row);
+        next = place;
+    }
+    order.insert(order.end(), next, keyed.end());
+    return order;
+}
+
+}  // namespace
+
 std::vector<int> CollatedRowOrder(const std::vector<const ListRowData*>& rows, int column, bool ascending)
 {
     std::vector<std::string_view> texts(rows.size());
@@ -118,17 +162,5 @@ std::vector<int> CollatedRowOrder(const std::vector<const ListRowData*>& rows, i
     // Numbers and dates compare by the kind of the first text of each pair: the whole rule, row by row.
     if (!allText)
         return SortRowOrder(PrepareColumn(rows, column), ascending, collation);
-
-    std::vector<int> order(rows.size());
-    std::iota(order.begin(), order.end(), 0);
-    const auto at = [](int index) { return static_cast<std::size_t>(index); };
-    if (collation.AllKeyed() && ascending)
-        MergeSort(order, [&](int x, int y) { return collation.CompareKeyed(at(x), at(y)) < 0; });
-    else if (collation.AllKeyed())
-        MergeSort(order, [&](int x, int y) { return collation.CompareKeyed(at(y), at(x)) < 0; });
-    else if (ascending)
-        MergeSort(order, [&](int x, int y) { return collation.Compare(at(x), at(y)) < 0; });
-    else
-        MergeSort(order, [&](int x, int y) { return collation.Compare(at(y), at(x)) < 0; });
-    return order;
+    return TextOrder(collation, rows.size(), ascending);
 }

@@ -25,15 +25,15 @@ public:
     // The collation of the texts of rows a and b; only its sign counts.
     [[nodiscard]] int Compare(std::size_t a, std::size_t b) const
     {
-        if (m_keyOf[a].data() != &kNoKey && m_keyOf[b].data() != &kNoKey)
+        if (HasKey(a) && HasKey(b))
             return CompareKeyed(a, b);
         return CollatorCompare(a, b);
     }
     // The same for two prepared texts, by their rows.
     [[nodiscard]] int operator()(const SortText& a, const SortText& b) const { return Compare(a.row, b.row); }
 
-    // Whether every text has a key.
-    [[nodiscard]] bool AllKeyed() const { return m_allKeyed; }
+    // Whether the text of row `row` has a key.
+    [[nodiscard]] bool HasKey(std::size_t row) const { return m_keyOf[row].data() != &kNoKey; }
     // Compare for two texts that both have keys.
     [[nodiscard]] int CompareKeyed(std::size_t a, std::size_t b) const
     {
@@ -62,7 +62,6 @@ private:
     // The key of each row: m_keys, or the texts themselves in the code-point order. A text without one points at
     // kNoKey.
     const std::string_view* m_keyOf = nullptr;
-    bool m_allKeyed = true;
     mutable std::vector<QString> m_decoded;
 };
 
