@@ -1,5 +1,6 @@
-# Zentrik: `make run` to start the program, `make test` to build and run every test headless, `make package` to
-# build the Debian package.
+# Zentrik: `make run` to start the program, `make test` to build and run every test headless (the Windows suites
+# under Wine included), `make windows` to build zentrik.exe for 32- and 64-bit Windows, `make package` to build the
+# Debian package.
 BUILD_DIR ?= build
 BUILD_TYPE ?= Release
 SANITIZE_DIR ?= build-asan
@@ -7,42 +8,68 @@ FUZZ_DIR ?= build-fuzz
 # How long `make fuzz` runs each fuzz target; `make test` runs each for a few seconds.
 FUZZ_SECONDS ?= 60
 TEST_FUZZ_SECONDS ?= 3
-PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev \
-            libcli11-dev xvfb xauth fonts-dejavu-core dpkg-dev file desktop-file-utils appstream clang libclang-rt-14-dev \
-            lintian man-db
+WIN32_DIR ?= build-win32
+WIN64_DIR ?= build-win64
+# What each purpose needs from Debian's archive, on top of what building and running the Linux program needs:
+# `make run` installs only RUN_PACKAGES.
+RUN_PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libcli11-dev
+TEST_PACKAGES := libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth fonts-dejavu-core clang libclang-rt-14-dev
+WINDOWS_PACKAGES := g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix wine64 googletest libcli11-dev zip
+PACKAGE_PACKAGES := dpkg-dev file desktop-file-utils appstream lintian man-db
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: deps configure build test test-sanitized fuzz run bench screenshot package clean
+.PHONY: deps deps-run deps-test deps-windows deps-package configure build test test-sanitized test-windows fuzz run \
+        bench screenshot package windows clean
 
-deps:
+# Installs whatever of $(1) is missing (checked with dpkg -s; apt-get update only when something is).
+define install_packages
+	@missing=$$(for p in $(1); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:" $$missing; \
+	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get update -q && \
+	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $$missing; \
+	fi
+endef
+
+# Everything every purpose needs.
+deps: deps-run deps-test deps-windows deps-package
+
+deps-run:
+	$(call install_packages,$(RUN_PACKAGES))
+
+# The tests and benchmarks of both systems (the Windows part needs the Windows build's packages too), the fuzzing and
+# the packaging tests.
+deps-test: deps-run deps-windows deps-package
+	$(call install_packages,$(TEST_PACKAGES))
 	@if ! locale -a 2>/dev/null | grep -qi '^en_US\.utf-\?8$$'; then \
 	  dpkg -s locales >/dev/null 2>&1 || { $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get update -q && \
 	    $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends locales; }; \
 	  echo "Generating the en_US.UTF-8 locale for the sort benchmark"; \
 	  $(SUDO) sed -i 's/^# *\(en_US.UTF-8 UTF-8\)/\1/' /etc/locale.gen && $(SUDO) locale-gen >/dev/null; \
 	fi
-	@missing=$$(for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
-	if [ -n "$$missing" ]; then \
-	  echo "Installing:" $$missing; \
-	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get update -q && \
-	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $$missing; \
-	fi
 
-configure: deps
+deps-windows:
+	$(call install_packages,$(WINDOWS_PACKAGES))
+
+deps-package: deps-run
+	$(call install_packages,$(PACKAGE_PACKAGES))
+
+configure: deps-run
 	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 # The plain suite, then the same suite built with AddressSanitizer and UBSan (any report fails, leaks included), then
-# a short run of every fuzz target.
-test: build
+# a short run of every fuzz target, then the Windows suites of the 64-bit build under Wine.
+test: deps-test build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	$(MAKE) test-sanitized
 	$(MAKE) fuzz FUZZ_SECONDS=$(TEST_FUZZ_SECONDS)
+	$(MAKE) test-windows
 
-test-sanitized: deps
+test-sanitized: deps-test
 	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZENTRIK_SANITIZE=ON
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen \
@@ -52,7 +79,7 @@ test-sanitized: deps
 
 # Every fuzz target (clang, libFuzzer, ASan and UBSan over the Qt-free core) for FUZZ_SECONDS seconds each; prints
 # each target's executions. A finding fails the run and leaves its input under $(FUZZ_DIR)/fuzz/runs/<target>/findings.
-fuzz: deps
+fuzz: deps-test
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZENTRIK_FUZZ=ON \
 	  -DZENTRIK_FUZZ_SECONDS=$(FUZZ_SECONDS)
 	cmake --build $(FUZZ_DIR) -j $(JOBS)
@@ -63,18 +90,40 @@ run: build
 	./$(BUILD_DIR)/app/zentrik
 
 # Every benchmark on a Release build, with one RATIO line per ratio at the end; fails when one misses its goal.
-bench: deps
+bench: deps-test
 	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(BUILD_DIR) -j $(JOBS)
-	bench/run-all $(BUILD_DIR)
+	$(call configure_windows,$(WIN64_DIR),x86_64,Release)
+	cmake --build $(WIN64_DIR) -j $(JOBS)
+	bench/run-all $(BUILD_DIR) $(WIN64_DIR)
 
 # Regenerates the README's picture of the main window on the demo mod folder, headless.
 screenshot: build
 	XDG_CONFIG_HOME=$$(mktemp -d) ./$(BUILD_DIR)/app/zentrik_screenshot examples/demo-mod docs/screenshot.png
 
 # The Debian package, $(BUILD_DIR)/zentrik_<version>_<arch>.deb, its dependencies computed from the program's libraries.
-package: build
+package: deps-package build
 	cmake --build $(BUILD_DIR) --target package
 
+# The Windows builds: the 32-bit one into $(WIN32_DIR) (built, not run: this kernel runs no 32-bit code) and the
+# 64-bit one into $(WIN64_DIR), each with its tests and zentrik.exe, statically linked, zipped beside it.
+define configure_windows
+	cmake -S . -B $(1) -G Ninja -DCMAKE_BUILD_TYPE=$(3) -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-$(2)-w64-mingw32.cmake \
+	  -DZENTRIK_LINUX_PROGRAM=$(abspath $(BUILD_DIR))/app/zentrik
+endef
+
+windows: deps-windows
+	$(call configure_windows,$(WIN32_DIR),i686,$(BUILD_TYPE))
+	cmake --build $(WIN32_DIR) -j $(JOBS) --target all zentrik_zip
+	$(call configure_windows,$(WIN64_DIR),x86_64,$(BUILD_TYPE))
+	cmake --build $(WIN64_DIR) -j $(JOBS) --target all zentrik_zip
+
+# The Windows suites: the 64-bit build's tests under wine64, in the build's own Wine prefix; the reports of the two
+# programs are compared when the Linux program is built.
+test-windows: deps-windows
+	$(call configure_windows,$(WIN64_DIR),x86_64,$(BUILD_TYPE))
+	cmake --build $(WIN64_DIR) -j $(JOBS)
+	cd $(WIN64_DIR) && ctest --output-on-failure -j $(JOBS)
+
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(WIN32_DIR) $(WIN64_DIR)

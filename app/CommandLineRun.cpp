@@ -2,15 +2,12 @@
 
 #include <optional>
 #include <ostream>
-#include <utility>
-#include <vector>
 
 #include "app/ReportRowTable.h"
 #include "catalogue/RecordCatalogue.h"
 #include "outputs/SaveRecordsReport.h"
 #include "platform/FileAccess.h"
 #include "platform/Profile.h"
-#include "ui/CRecordListDlg.h"
 #include "ui/KestroPathSetting.h"
 #include "ui/ProfileMessages.h"
 
@@ -34,6 +31,13 @@ std::optional<std::string> RunModFolder(const CommandLine& command, std::ostream
     return Profile::GetString(kConfigSection, kKestroPathEntry);
 }
 
+// A records folder that exists but cannot be listed: no report, since one of no records would not be true.
+std::string RecordsFolderError(const std::string& folder, const std::error_code& error)
+{
+    return std::string(kErrorPrefix) + "the records folder \"" + RecordCatalogue::RecordsFolder(folder) +
+           "\" cannot be listed: " + error.message() + '\n';
+}
+
 // The window's Save Records without the window: the same scan, the same report, the same messages.
 int WriteReport(const CommandLine& command, std::ostream& out, std::ostream& err)
 {
@@ -47,8 +51,11 @@ int WriteReport(const CommandLine& command, std::ostream& out, std::ostream& err
     }
     // In the order the scan finds the rows, which is the order the window lists them in before any sort.
     ReportRowTable table;
-    RecordCatalogue catalogue(table, [&err] { err << CRecordListDlg::kTooManyRecordsMessage << '\n'; });
-    catalogue.ScanRecords(folder);
+    RecordCatalogue catalogue(table, [&err] { err << kTooManyRecordsMessage << '\n'; });
+    if (const std::error_code error = catalogue.ScanRecords(folder)) {
+        err << RecordsFolderError(folder, error);
+        return kExitFailure;
+    }
     // The report on standard output leaves the count to standard error, with the errors.
     const bool toStandardOutput = command.reportPath == kStandardOutputName;
     out.flush();

@@ -26,7 +26,7 @@ void BM_ScanBesideFloor(benchmark::State& state)
     bench::RunSideBySide(
         state,
         [&] {
-            catalogue.ScanRecords(modPath);
+            benchmark::DoNotOptimize(catalogue.ScanRecords(modPath));
             benchmark::DoNotOptimize(rows.GetRowCount());
         },
         [&] {

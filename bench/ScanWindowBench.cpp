@@ -9,9 +9,9 @@
 #include "bench/BenchModFolder.h"
 #include "bench/BenchRatio.h"
 #include "catalogue/RecordCatalogue.h"
-#include "controls/CSortableListCtrl.h"
-#include "ui/CRecordListDlg.h"
-#include "ui/RecordListTable.h"
+#include "controls/qt/CSortableListCtrl.h"
+#include "ui/qt/CRecordListDlg.h"
+#include "ui/qt/RecordListTable.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ void BM_ScanIntoRecordsTableBesideFloor(benchmark::State& state)
     bench::RunSideBySide(
         state,
         [&] {
-            catalogue.ScanRecords(modPath);
+            benchmark::DoNotOptimize(catalogue.ScanRecords(modPath));
             benchmark::DoNotOptimize(list.GetRowCount());
         },
         [&] { FillPlainModel(folder, model); });

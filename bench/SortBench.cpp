@@ -18,10 +18,10 @@
 
 #include "bench/BenchRatio.h"
 #include "bench/ProgramRun.h"
-#include "controls/CSortableListCtrl.h"
-#include "controls/CollatedRowOrder.h"
 #include "controls/ListRowData.h"
-#include "ui/CRecordListDlg.h"
+#include "controls/qt/CSortableListCtrl.h"
+#include "controls/qt/CollatedRowOrder.h"
+#include "ui/qt/CRecordListDlg.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/CRecordListApp.h"
+#include "app/qt/CRecordListApp.h"
 #include "bench/ExitAfterTablePaint.h"
-#include "ui/AppIcon.h"
+#include "ui/qt/AppIcon.h"
 
 int main(int argc, char** argv)
 {

@@ -2,12 +2,13 @@
 
 #include "platform/CodePage.h"
 #include "platform/FileAccess.h"
+#include "platform/PathSyntax.h"
 
 namespace {
 
 constexpr std::string_view kNameKey = "ks_name";
 constexpr char kQuote = '"';
-constexpr const char* kConfigFileTail = "/q3config.cfg";
+constexpr const char* kConfigFileName = "q3config.cfg";
 
 }  // namespace
 
@@ -47,5 +48,5 @@ std::string GetPlayerNameFromFile(const std::string& path)
 
 std::string GetModFolderPlayerName(const std::string& modPath)
 {
-    return GetPlayerNameFromFile(modPath + kConfigFileTail);
+    return GetPlayerNameFromFile(modPath + kPathSeparator + kConfigFileName);
 }

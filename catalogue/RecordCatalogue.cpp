@@ -4,13 +4,23 @@
 #include "catalogue/RecordFileReader.h"
 #include "catalogue/RecordRow.h"
 #include "catalogue/RecordTable.h"
-#include "platform/FileSearch.h"
+#include "platform/PathSyntax.h"
 
 std::array<std::string, kMaxRecordFiles> g_recordFileNames;
 
 namespace {
-constexpr const char* kRecordsFolder = "/system/records/";
+
 constexpr const char* kRecordPattern = "*.rec";
+// Every file the scan can visit: the one that meets the limit included.
+constexpr std::size_t kMaxVisitedFiles = kMaxRecordFiles + 1;
+
+// Nothing at the path that could be listed: no entry, a dangling or looping link, or something that is no folder.
+bool IsMissingFolder(const std::error_code& error)
+{
+    return error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory ||
+           error == std::errc::too_many_symbolic_link_levels;
+}
+
 }  // namespace
 
 RecordCatalogue::RecordCatalogue(RecordTable& table, std::function<void()> onLimit)
@@ -18,21 +28,26 @@ RecordCatalogue::RecordCatalogue(RecordTable& table, std::function<void()> onLim
 {
 }
 
-void RecordCatalogue::ScanRecords(const std::string& modPath)
+std::error_code RecordCatalogue::ScanRecords(const std::string& modPath)
 {
     m_table.DeleteAllRows();
-    FileSearch search;
-    if (!search.FindFile(RecordsFolder(modPath) + kRecordPattern))
-        return;
+    std::error_code error = m_folder.Open(RecordsFolder(modPath));
+    if (!error)
+        error = m_search.FindFile(m_folder, kRecordPattern, kMaxVisitedFiles);
+    if (error) {
+        m_folder.Close();
+        return IsMissingFolder(error) ? std::error_code() : error;
+    }
     m_codePage = CodePage::Current();
-    // Room for every row the scan can take, the one that meets the limit included.
-    m_pending.reserve(kMaxRecordFiles + 1);
-    while (search.FindNextFile()) {
-        if (!LoadRecordFile(search))
+    m_pending.reserve(kMaxVisitedFiles);
+    while (m_search.FindNextFile()) {
+        if (!LoadRecordFile(m_search))
             break;
     }
-    search.Close();
     FlushRows();
+    // The rows are the table's now; the room kept for them goes back until the next scan.
+    std::vector<RecordTexts>().swap(m_pending);
+    return {};
 }
 
 void RecordCatalogue::FlushRows()
@@ -44,7 +59,7 @@ void RecordCatalogue::FlushRows()
 
 std::string RecordCatalogue::RecordsFolder(const std::string& modPath)
 {
-    return modPath + kRecordsFolder;
+    return modPath + kPathSeparator + "system" + kPathSeparator + "records" + kPathSeparator;
 }
 
 std::optional<std::string> RecordCatalogue::FileNameOf(int fileIndex)
@@ -56,8 +71,7 @@ std::optional<std::string> RecordCatalogue::FileNameOf(int fileIndex)
 
 bool RecordCatalogue::LoadRecordFile(const FileSearch& found)
 {
-    const RecordFileDecoder decoder(
-        ReadRecordFileBlock(found.FolderDescriptor(), found.GetFileName(), found.IsListedRegularFile()));
+    const RecordFileDecoder decoder(ReadRecordFileBlock(m_folder, found.GetFileName(), found.IsListedRegularFile()));
     return AddRecordRow(found, decoder.m_strText);
 }
 

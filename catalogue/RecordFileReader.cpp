@@ -10,7 +10,7 @@ RecordBuffer ReadRecordFileBlock(const std::string& path)
     return buffer;
 }
 
-RecordBuffer ReadRecordFileBlock(int folder, const std::string& name, bool listedRegular)
+RecordBuffer ReadRecordFileBlock(const FolderHandle& folder, const std::string& name, bool listedRegular)
 {
     RecordBuffer buffer{};
     static_cast<void>(

@@ -17,7 +17,11 @@ using RecordTexts = std::array<std::string, kRecordColumnCount>;
 inline constexpr std::string_view kCrcErrorText = "CRC error";
 
 // The texts of one record file's row. A decoder text of "CRC error" fills all six columns with it and leaves the title
-// unread; otherwise the title gives the five descriptive texts, its underscores searched in `codePage`, and the
-// decoder text is the time.
+// unread; otherwise the title as ShownFileName shows it gives the five descriptive texts, its underscores searched in
+// `codePage`, and the decoder text is the time.
 [[nodiscard]] RecordTexts BuildRecordColumns(std::string_view title, std::string_view decoderText,
                                              const CodePage& codePage);
+
+// A file name as every text built from it shows it: each control byte (1 to 31 and 127) as "?", so that a name
+// holding a line feed can never add a line to the table, the report or the clipboard.
+[[nodiscard]] std::string ShownFileName(std::string_view name);

@@ -1,6 +1,6 @@
-// The code-page searches on any text, in every code page: a found byte or text starts on a character boundary,
-// none is found early or missed, and in a single-byte code page they are the plain searches. Codeset names are read
-// without regard to case, '-' or '_'.
+// The code-page searches on any text, in every code page: every lead byte is one of the system's table, a found byte or
+// text starts on a character boundary, none is found early or missed, and in a single-byte code page they are the
+// plain searches. Codeset names are read without regard to case, '-' or '_'.
 #include <algorithm>
 #include <cctype>
 #include <string>
@@ -14,13 +14,45 @@ namespace {
 
 using fuzz::Require;
 
-// Where each character starts, walked with the code page's lead-byte rule alone.
+struct ByteRange {
+    unsigned char first;
+    unsigned char last;
+};
+
+// The lead bytes of each code page as the system's tables list them, written here apart from the code page's own rule.
+std::vector<ByteRange> LeadRanges(CodePage::Kind kind)
+{
+    switch (kind) {
+        case CodePage::Kind::ShiftJis:
+            return {{0x81, 0x9F}, {0xE0, 0xFC}};
+        case CodePage::Kind::Gbk:
+        case CodePage::Kind::Uhc:
+        case CodePage::Kind::Big5:
+            return {{0x81, 0xFE}};
+        case CodePage::Kind::SingleByte:
+            break;
+    }
+    return {};
+}
+
+bool IsTableLeadByte(const std::vector<ByteRange>& ranges, unsigned char byte)
+{
+    return std::any_of(ranges.begin(), ranges.end(),
+                       [byte](const ByteRange& range) { return byte >= range.first && byte <= range.last; });
+}
+
+// Where each character starts, walked with the table's lead bytes; checks the code page's rule on every byte met.
 std::vector<std::size_t> Boundaries(const CodePage& codePage, std::string_view text)
 {
+    const std::vector<ByteRange> ranges = LeadRanges(codePage.kind());
     std::vector<std::size_t> starts;
+    for (std::size_t pos = 0; pos < text.size(); ++pos) {
+        const auto byte = static_cast<unsigned char>(text[pos]);
+        Require(codePage.IsLeadByte(byte) == IsTableLeadByte(ranges, byte), "lead bytes are those of the table");
+    }
     for (std::size_t pos = 0; pos < text.size();) {
         starts.push_back(pos);
-        pos += codePage.IsLeadByte(static_cast<unsigned char>(text[pos])) && pos + 1 < text.size() ? 2 : 1;
+        pos += IsTableLeadByte(ranges, static_cast<unsigned char>(text[pos])) && pos + 1 < text.size() ? 2 : 1;
     }
     return starts;
 }

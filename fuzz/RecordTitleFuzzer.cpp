@@ -1,4 +1,5 @@
 // The file-name grammar and row building on any title and decoder text, in every code page.
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -85,8 +86,13 @@ void CheckRow(std::string_view title, std::string_view decoderText)
         for (const std::string& text : texts) Require(text == kCrcErrorText, "a damaged file fills every column");
         return;
     }
-    const ParsedTitle parsed = ParseRecordTitle(title);
+    const ParsedTitle parsed = ParseRecordTitle(ShownFileName(title));
     Require(texts[5] == decoderText, "the time column is the decoder's text");
+    for (std::size_t column = 0; column + 1 < texts.size(); ++column) {
+        Require(std::none_of(texts[column].begin(), texts[column].end(),
+                             [](char c) { return (c > 0 && c < ' ') || c == '\x7F'; }),
+                "no text from the name holds a control byte");
+    }
     Require(texts[0] == parsed.mapName && texts[1] == parsed.physics && texts[2] == parsed.gameType &&
                 texts[4] == parsed.route,
             "the descriptive columns are the title's");

@@ -1,7 +1,10 @@
 #include "outputs/RecordDeletion.h"
 
+#include <algorithm>
+
 #include "catalogue/RecordCatalogue.h"
-#include "platform/FileStore.h"
+#include "platform/FolderHandle.h"
+#include "platform/PathSyntax.h"
 
 std::string RecordFilePath(const std::string& modPath, const std::string& fileName)
 {
@@ -10,13 +13,13 @@ std::string RecordFilePath(const std::string& modPath, const std::string& fileNa
 
 bool IsPlainFileName(std::string_view name)
 {
-    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
+    return !name.empty() && name != "." && name != ".." && std::none_of(name.begin(), name.end(), IsNameBreak) &&
            name.find('\0') == std::string_view::npos;
 }
 
-std::error_code DeleteRecordFile(const std::string& modPath, const std::string& fileName)
+std::error_code DeleteRecordFile(const FolderHandle& recordsFolder, const std::string& fileName)
 {
     if (!IsPlainFileName(fileName))
         return std::make_error_code(std::errc::invalid_argument);
-    return RemoveFile(RecordFilePath(modPath, fileName));
+    return recordsFolder.RemoveEntry(fileName);
 }

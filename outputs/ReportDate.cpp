@@ -22,8 +22,9 @@ std::string FormatReportDate(const std::tm& localTime)
 std::string CurrentReportDate()
 {
     const std::time_t now = std::time(nullptr);
-    std::tm localTime{};
-    if (now == static_cast<std::time_t>(-1) || ::localtime_r(&now, &localTime) == nullptr)
+    // The C library's own conversion, as on every system: the program starts no thread that could share its result.
+    const std::tm* localTime = now == static_cast<std::time_t>(-1) ? nullptr : std::localtime(&now);
+    if (localTime == nullptr)
         return {};
-    return FormatReportDate(localTime);
+    return FormatReportDate(*localTime);
 }

@@ -1,7 +1,5 @@
 #include "platform/CodePage.h"
 
-#include <langinfo.h>
-
 #include <cctype>
 
 namespace {
@@ -18,7 +16,35 @@ std::string Normalised(std::string_view name)
     return out;
 }
 
+// The lead bytes of each kind's code page.
+CodePage::LeadBytes LeadBytesOf(CodePage::Kind kind)
+{
+    CodePage::LeadBytes lead;
+    for (unsigned byte = 0x81; byte <= 0xFE; ++byte) {
+        switch (kind) {
+            case CodePage::Kind::SingleByte:
+                break;
+            case CodePage::Kind::ShiftJis:
+                lead[byte] = byte <= 0x9F || (byte >= 0xE0 && byte <= 0xFC);
+                break;
+            case CodePage::Kind::Gbk:
+            case CodePage::Kind::Uhc:
+            case CodePage::Kind::Big5:
+                lead[byte] = true;
+                break;
+        }
+    }
+    return lead;
+}
+
 }  // namespace
+
+CodePage::CodePage(Kind kind) : CodePage(kind, LeadBytesOf(kind)) {}
+
+CodePage::CodePage(Kind kind, const LeadBytes& leadBytes)
+    : m_kind(kind), m_leadBytes(leadBytes), m_bSingleByte(leadBytes.none())
+{
+}
 
 CodePage CodePage::FromCodesetName(std::string_view name)
 {
@@ -36,17 +62,7 @@ CodePage CodePage::FromCodesetName(std::string_view name)
 
 CodePage CodePage::Current()
 {
-    if (g_testCodePage)
-        return *g_testCodePage;
-    // Looked up again only when the locale's code set changes, since every title parse asks.
-    static std::string s_codeset;
-    static CodePage s_codePage(Kind::SingleByte);
-    const char* codeset = nl_langinfo(CODESET);
-    if (s_codeset != codeset) {
-        s_codeset = codeset;
-        s_codePage = FromCodesetName(codeset);
-    }
-    return s_codePage;
+    return g_testCodePage ? *g_testCodePage : OfSystem();
 }
 
 void CodePage::SetCurrentForTesting(const CodePage* codePage)
@@ -56,17 +72,7 @@ void CodePage::SetCurrentForTesting(const CodePage* codePage)
 
 bool CodePage::IsLeadByte(unsigned char byte) const
 {
-    switch (m_kind) {
-        case Kind::SingleByte:
-            return false;
-        case Kind::ShiftJis:
-            return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-        case Kind::Gbk:
-        case Kind::Uhc:
-        case Kind::Big5:
-            return byte >= 0x81 && byte <= 0xFE;
-    }
-    return false;
+    return m_leadBytes[byte];
 }
 
 std::size_t CodePage::CharLength(std::string_view text, std::size_t pos) const
@@ -76,7 +82,7 @@ std::size_t CodePage::CharLength(std::string_view text, std::size_t pos) const
 
 std::size_t CodePage::Find(std::string_view text, char c, std::size_t from) const
 {
-    if (m_kind == Kind::SingleByte)
+    if (m_bSingleByte)
         return text.find(c, from);
     for (std::size_t pos = 0; pos < text.size(); pos += CharLength(text, pos)) {
         if (pos >= from && text[pos] == c)
@@ -97,7 +103,7 @@ std::size_t CodePage::FindLastMultiByte(std::string_view text, char c) const
 
 std::size_t CodePage::FindText(std::string_view text, std::string_view needle) const
 {
-    if (m_kind == Kind::SingleByte)
+    if (m_bSingleByte)
         return text.find(needle);
     for (std::size_t pos = 0; pos < text.size(); pos += CharLength(text, pos)) {
         if (text.compare(pos, needle.size(), needle) == 0)

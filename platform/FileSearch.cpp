@@ -1,12 +1,28 @@
 #include "platform/FileSearch.h"
 
+#include <algorithm>
+
 namespace {
 
-constexpr char kSeparator = '/';
+constexpr std::size_t kKeyBytes = sizeof(std::uint64_t);
 
 char FoldCase(char c)
 {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+unsigned char OrderByte(char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    return (byte >= 'a' && byte <= 'z') ? static_cast<unsigned char>(byte - 'a' + 'A') : byte;
+}
+
+// The first kKeyBytes order bytes, the first one highest; a shorter name is padded with zeros, which no name holds.
+std::uint64_t OrderKey(std::string_view name)
+{
+    std::uint64_t key = 0;
+    for (std::size_t i = 0; i < kKeyBytes; ++i) key = (key << 8) | (i < name.size() ? OrderByte(name[i]) : 0u);
+    return key;
 }
 
 // "*" and a plain tail, as in "*.rec": the common case of every scan.
@@ -29,51 +45,47 @@ bool EndsWithFolded(std::string_view name, std::string_view tail)
 
 }  // namespace
 
-FileSearch::~FileSearch()
+void FileSearch::Forget()
 {
-    Close();
+    m_names.clear();
+    m_entries.clear();
+    m_next = 0;
 }
 
-bool FileSearch::FindFile(const std::string& pattern)
+void FileSearch::Keep(std::string_view name, bool listedRegular)
 {
-    Close();
-    const std::size_t slash = pattern.rfind(kSeparator);
-    m_folder = slash == std::string::npos ? std::string(".") : pattern.substr(0, slash);
-    m_pattern = slash == std::string::npos ? pattern : pattern.substr(slash + 1);
-    m_bTailPattern = IsTailPattern(m_pattern);
-    m_dir = opendir(m_folder.empty() ? "/" : m_folder.c_str());
-    return m_dir != nullptr;
+    m_entries.push_back(Entry{OrderKey(name), static_cast<std::uint32_t>(m_names.size()),
+                              static_cast<std::uint16_t>(name.size()), listedRegular});
+    m_names += name;
+}
+
+void FileSearch::SortKept(std::size_t maxEntries)
+{
+    const auto before = [this](const Entry& a, const Entry& b) {
+        if (a.key != b.key)
+            return a.key < b.key;
+        return CompareNames(NameOf(a), NameOf(b)) < 0;
+    };
+    // Only the entries that will be visited need an order among themselves.
+    if (m_entries.size() > maxEntries) {
+        const auto end = m_entries.begin() + static_cast<std::ptrdiff_t>(maxEntries);
+        std::nth_element(m_entries.begin(), end, m_entries.end(), before);
+        m_entries.erase(end, m_entries.end());
+    }
+    std::sort(m_entries.begin(), m_entries.end(), before);
 }
 
 bool FileSearch::FindNextFile()
 {
-    if (!m_dir)
+    if (m_next >= m_entries.size()) {
+        m_fileName.clear();
+        m_bListedRegular = false;
         return false;
-    const std::string_view tail = m_bTailPattern ? std::string_view(m_pattern).substr(1) : std::string_view();
-    while (const dirent* entry = readdir(m_dir)) {
-        const std::string_view name(entry->d_name);
-        if (m_bTailPattern ? EndsWithFolded(name, tail) : MatchesWildcard(name, m_pattern)) {
-            m_fileName.assign(name);
-            m_bListedRegular = entry->d_type == DT_REG;
-            return true;
-        }
     }
-    m_fileName.clear();
-    m_bListedRegular = false;
-    return false;
-}
-
-void FileSearch::Close()
-{
-    if (m_dir) {
-        closedir(m_dir);
-        m_dir = nullptr;
-    }
-}
-
-std::string FileSearch::GetFilePath() const
-{
-    return m_folder + kSeparator + m_fileName;
+    const Entry& entry = m_entries[m_next++];
+    m_fileName.assign(NameOf(entry));
+    m_bListedRegular = entry.listedRegular;
+    return true;
 }
 
 std::string_view FileSearch::TitleOf(std::string_view fileName)
@@ -105,4 +117,18 @@ bool FileSearch::MatchesWildcard(std::string_view name, std::string_view pattern
     }
     while (p < pattern.size() && pattern[p] == '*') ++p;
     return p == pattern.size();
+}
+
+int FileSearch::CompareNames(std::string_view a, std::string_view b)
+{
+    const std::size_t common = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        const unsigned char x = OrderByte(a[i]);
+        const unsigned char y = OrderByte(b[i]);
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    if (a.size() != b.size())
+        return a.size() < b.size() ? -1 : 1;
+    return a.compare(b);
 }

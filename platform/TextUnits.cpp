@@ -1,10 +1,5 @@
 #include "platform/TextUnits.h"
 
-#include <langinfo.h>
-
-#include <cctype>
-#include <string>
-
 namespace {
 
 bool IsContinuation(unsigned char byte, unsigned char low = 0x80, unsigned char high = 0xBF)
@@ -45,23 +40,7 @@ std::size_t Utf8SequenceLength(std::string_view text, std::size_t pos)
     return length;
 }
 
-// "UTF-8" as the C library names it, or any spelling of it ("utf8", "UTF_8").
-bool IsUtf8CodeSet(std::string_view name)
-{
-    std::string letters;
-    for (const char c : name) {
-        if (c != '-' && c != '_')
-            letters += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    return letters == "UTF8";
-}
-
 }  // namespace
-
-TextUnits CurrentTextUnits()
-{
-    return IsUtf8CodeSet(nl_langinfo(CODESET)) ? TextUnits::Utf8Characters : TextUnits::Bytes;
-}
 
 std::size_t TextLength(std::string_view text, TextUnits units)
 {

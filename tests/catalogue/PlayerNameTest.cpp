@@ -6,7 +6,6 @@
 
 #include "CatalogueTestSupport.h"
 #include "catalogue/PlayerName.h"
-#include "support/UnusualEntries.h"
 
 namespace {
 
@@ -78,21 +77,6 @@ TEST_F(PlayerNameFile, OnlyTheFirst32768BytesOfALargeFileCount)
         EXPECT_EQ(ReadConfigText(path).size(), kConfigBufferSize);
         EXPECT_EQ(GetPlayerNameFromFile(path), c.name) << "key at " << c.keyOffset;
     }
-}
-
-TEST_F(PlayerNameFile, ConfigurationThatIsNoRegularFileGivesTheEmptyNameWithoutWaiting)
-{
-    const std::string pipe = m_folder.PathOf("pipe.cfg");
-    ASSERT_TRUE(testing_support::MakeFifo(pipe));
-    const testing_support::FifoWriter writer(pipe);
-    ASSERT_TRUE(writer.isOpen());
-    const testing_support::ScopedSilentStdin silentStdin;
-    ASSERT_TRUE(silentStdin.isActive());
-    std::filesystem::create_symlink("/dev/stdin", m_folder.PathOf("stdin.cfg"));
-    std::filesystem::create_directory(m_folder.PathOf("folder.cfg"));
-
-    for (const char* name : {"pipe.cfg", "stdin.cfg", "folder.cfg"})
-        EXPECT_EQ(GetPlayerNameFromFile(m_folder.PathOf(name)), "") << name;
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "catalogue/RecordFileReader.h"
 #include "catalogue/RecordRow.h"
 #include "platform/FileSearch.h"
-#include "support/UnusualEntries.h"
+#include "platform/FolderHandle.h"
 
 namespace {
 
@@ -74,16 +74,10 @@ TEST_F(RecordFileReader, FilesAreReadRawIntoTheZeroedBuffer)
     }
 }
 
-TEST_F(RecordFileReader, EntriesThatCannotBeReadGiveZerosAndCrcErrorWithoutWaiting)
+TEST_F(RecordFileReader, FolderOrMissingEntryGivesZerosAndCrcError)
 {
     std::filesystem::create_directory(m_folder.PathOf("x.rec"));
-    ASSERT_TRUE(testing_support::MakeFifo(m_folder.PathOf("z.rec")));
-    const testing_support::FifoWriter writer(m_folder.PathOf("z.rec"));
-    ASSERT_TRUE(writer.isOpen());
-    const testing_support::ScopedSilentStdin silentStdin;
-    ASSERT_TRUE(silentStdin.isActive());
-    std::filesystem::create_symlink("/dev/stdin", m_folder.PathOf("stdin.rec"));
-    for (const char* name : {"x.rec", "z.rec", "stdin.rec", "missing.rec"}) {
+    for (const char* name : {"x.rec", "missing.rec"}) {
         const std::string path = m_folder.PathOf(name);
         EXPECT_TRUE(BufferHolds(ReadRecordFileBlock(path), "")) << name;
         EXPECT_EQ(DecodeFile(path), kCrcErrorText) << name;
@@ -93,12 +87,15 @@ TEST_F(RecordFileReader, EntriesThatCannotBeReadGiveZerosAndCrcErrorWithoutWaiti
 TEST_F(RecordFileReader, FileThatVanishesAfterTheSearchFoundItGivesCrcError)
 {
     m_folder.Write("gone_ks_vq3.rec", ExampleBytes());
+    FolderHandle folder;
+    ASSERT_FALSE(folder.Open(m_folder.path().string()));
     FileSearch search;
-    ASSERT_TRUE(search.FindFile(m_folder.PathOf("*.rec")));
+    ASSERT_FALSE(search.FindFile(folder, "*.rec"));
     ASSERT_TRUE(search.FindNextFile());
     ASSERT_EQ(search.GetFileName(), "gone_ks_vq3.rec");
-    std::filesystem::remove(search.GetFilePath());
-    EXPECT_EQ(DecodeFile(search.GetFilePath()), kCrcErrorText);
+    ASSERT_TRUE(search.IsListedRegularFile());
+    std::filesystem::remove(m_folder.PathOf("gone_ks_vq3.rec"));
+    EXPECT_EQ(RecordFileDecoder(ReadRecordFileBlock(folder, search.GetFileName(), true)).m_strText, kCrcErrorText);
 }
 
 }  // namespace

@@ -83,6 +83,27 @@ TEST(RecordRow, CrcErrorFillsEveryColumn)
     EXPECT_EQ(TextsOf("st1_ks_vq3", kCrcErrorText), (RecordTexts{crc, crc, crc, crc, crc, crc}));
 }
 
+TEST(RecordRow, ControlBytesOfTheNameShowAsQuestionMarks)
+{
+    std::string everyByte;
+    std::string shown;
+    for (int byte = 1; byte < 256; ++byte) {
+        everyByte += static_cast<char>(byte);
+        shown += byte < ' ' || byte == 127 ? '?' : static_cast<char>(byte);
+    }
+    EXPECT_EQ(ShownFileName(everyByte), shown);
+
+    const struct {
+        std::string title;
+        RecordTexts texts;
+    } cases[] = {
+        {"x\nst9_ks_vq3", {"x?st9", "vq3", "Kestro", "None", "None", kTime}},
+        {"canyon_lo\rop_sp_vq3_5", {"canyon", "vq3", "Stuntplay", "5-Swinging hook", "lo?op", kTime}},
+        {"map_p\x7Fr_vq\t_\x1B", {"map", "vq?", "p?r", "0-Custom settings", "None", kTime}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TextsOf(c.title, kTime), c.texts) << c.title;
+}
+
 TEST(ModeName, TokensAreReadAsAtoiReadsThem)
 {
     const std::vector<std::pair<std::string, std::string>> cases = {
@@ -106,22 +127,37 @@ TEST(ModeName, TokensAreReadAsAtoiReadsThem)
     for (const auto& [token, mode] : cases) EXPECT_EQ(ModeNameFromToken(token), mode) << "token \"" << token << "\"";
 }
 
-TEST(RecordTitle, TrailByteUnderscoreIsNotASeparatorInCodePage932)
+// A 0x5F ("_") after a lead byte is the second byte of a character, no underscore. 932 leads with 0x81-0x9F and
+// 0xE0-0xFC; 936, 949 and 950 with 0x81-0xFE, so that 0x80 and 0xFF are characters of their own. A route token shows a
+// wrong rule even in a name whose map comes out the same either way.
+TEST(RecordTitle, UnderscoreAfterALeadByteIsNoSeparator)
 {
-    const ScopedCodePage sjis(CodePage::Kind::ShiftJis);
-
-    const ParsedTitle kept = ParseRecordTitle(
-        "\x83\x5F"
-        "a_ks_vq3");
-    EXPECT_EQ(kept.mapName,
-              "\x83\x5F"
-              "a");
-    EXPECT_EQ(kept.gameType, "Kestro");
-
-    // The only byte 0x5F before "_vq3" belongs to the character 0x83 0x5F, so there is no code token.
-    const ParsedTitle swallowed = ParseRecordTitle("\x83_ks_vq3");
-    EXPECT_EQ(swallowed.mapName, "");
-    EXPECT_EQ(swallowed.gameType, "Kestro MP");
+    using Kind = CodePage::Kind;
+    const std::vector<Kind> sjis = {Kind::ShiftJis};
+    const std::vector<Kind> wide = {Kind::Gbk, Kind::Uhc, Kind::Big5};
+    const struct {
+        std::vector<Kind> kinds;
+        std::string title;
+        std::string mapName;
+        std::string gameType;
+        std::string route;
+    } cases[] = {
+        {sjis, "\x83_a_ks_vq3", "\x83_a", "Kestro", "None"},  {sjis, "\x83_ks_vq3", "", "Kestro MP", "None"},
+        {sjis, "\xA0_ks_vq3", "\xA0", "Kestro", "None"},      {wide, "\x81_a_ks_vq3", "\x81_a", "Kestro", "None"},
+        {wide, "\x81_a_sp_vq3_1", "", "Stuntplay", "\x81_a"}, {wide, "\x81_ks_vq3", "", "Kestro MP", "None"},
+        {wide, "\xA0_ks_vq3", "", "Kestro MP", "None"},       {wide, "\xFE_ks_vq3", "", "Kestro MP", "None"},
+        {wide, "\x80_ks_vq3", "\x80", "Kestro", "None"},      {wide, "\xFF_ks_vq3", "\xFF", "Kestro", "None"},
+    };
+    for (const auto& c : cases) {
+        for (const Kind kind : c.kinds) {
+            const ScopedCodePage codePage(kind);
+            const ParsedTitle parsed = ParseRecordTitle(c.title);
+            SCOPED_TRACE("code page " + std::to_string(static_cast<int>(kind)) + ", title \"" + c.title + "\"");
+            EXPECT_EQ(parsed.mapName, c.mapName);
+            EXPECT_EQ(parsed.gameType, c.gameType);
+            EXPECT_EQ(parsed.route, c.route);
+        }
+    }
 }
 
 TEST(RecordTitle, SingleByteCodePageTakesEveryUnderscore)

@@ -19,10 +19,10 @@
 #include "res/IconImage.h"
 #include "res/Resource.h"
 #include "support/FileBytes.h"
-#include "support/ModalAnswer.h"
-#include "support/ProgramRun.h"
-#include "ui/AppIcon.h"
-#include "ui/CRecordListDlg.h"
+#include "support/qt/ModalAnswer.h"
+#include "support/qt/ProgramRun.h"
+#include "ui/qt/AppIcon.h"
+#include "ui/qt/CRecordListDlg.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/CodePage.h"
 
 namespace {
@@ -23,20 +25,30 @@ TEST(CodePage, DoubleByteCodesetsAreRecognised)
     EXPECT_EQ(CodePage::FromCodesetName("SHIFT_JIS").kind(), CodePage::Kind::ShiftJis);
     EXPECT_EQ(CodePage::FromCodesetName("cp932").kind(), CodePage::Kind::ShiftJis);
     EXPECT_EQ(CodePage::FromCodesetName("GBK").kind(), CodePage::Kind::Gbk);
+    EXPECT_EQ(CodePage::FromCodesetName("CP949").kind(), CodePage::Kind::Uhc);
     EXPECT_EQ(CodePage::FromCodesetName("BIG5").kind(), CodePage::Kind::Big5);
 }
 
-TEST(CodePage, ShiftJisLeadByteRanges)
+// The lead-byte ranges of the system's tables: 932 has 0x81-0x9F and 0xE0-0xFC, 936, 949 and 950 have 0x81-0xFE.
+TEST(CodePage, LeadByteRangesOfEachDoubleByteCodePage)
 {
-    const CodePage cp(CodePage::Kind::ShiftJis);
-    EXPECT_FALSE(cp.IsLeadByte(0x80));
-    EXPECT_TRUE(cp.IsLeadByte(0x81));
-    EXPECT_TRUE(cp.IsLeadByte(0x9F));
-    EXPECT_FALSE(cp.IsLeadByte(0xA0));
-    EXPECT_FALSE(cp.IsLeadByte(0xDF));
-    EXPECT_TRUE(cp.IsLeadByte(0xE0));
-    EXPECT_TRUE(cp.IsLeadByte(0xFC));
-    EXPECT_FALSE(cp.IsLeadByte(0xFD));
+    using Kind = CodePage::Kind;
+    const struct {
+        Kind kind;
+        std::vector<unsigned char> lead;
+        std::vector<unsigned char> single;
+    } cases[] = {
+        {Kind::ShiftJis, {0x81, 0x9F, 0xE0, 0xFC}, {0x00, 0x5F, 0x7F, 0x80, 0xA0, 0xDF, 0xFD, 0xFF}},
+        {Kind::Gbk, {0x81, 0xA0, 0xA1, 0xFE}, {0x00, 0x5F, 0x7F, 0x80, 0xFF}},
+        {Kind::Uhc, {0x81, 0xA0, 0xA1, 0xFE}, {0x00, 0x5F, 0x7F, 0x80, 0xFF}},
+        {Kind::Big5, {0x81, 0xA0, 0xA1, 0xFE}, {0x00, 0x5F, 0x7F, 0x80, 0xFF}},
+    };
+    for (const auto& c : cases) {
+        const CodePage cp(c.kind);
+        for (unsigned char byte : c.lead) EXPECT_TRUE(cp.IsLeadByte(byte)) << static_cast<int>(c.kind) << " " << +byte;
+        for (unsigned char byte : c.single)
+            EXPECT_FALSE(cp.IsLeadByte(byte)) << static_cast<int>(c.kind) << " " << +byte;
+    }
 }
 
 TEST(CodePage, TrailByteIsNotASeparator)

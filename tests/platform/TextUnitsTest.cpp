@@ -4,7 +4,6 @@
 #include <string>
 
 #include "platform/TextUnits.h"
-#include "support/ScopedCtypeLocale.h"
 
 namespace {
 
@@ -39,18 +38,6 @@ TEST(TextUnits, Utf8CountsEachWellFormedSequenceOnceAndEveryOtherByteAlone)
         EXPECT_EQ(TextLength(c.text, TextUnits::Utf8Characters), c.characters) << c.name;
         EXPECT_EQ(TextLength(c.text, TextUnits::Bytes), c.text.size()) << c.name;
     }
-}
-
-TEST(TextUnits, CurrentUnitsFollowTheCodeSetOfTheCharacterTypeLocale)
-{
-    {
-        const testing_support::ScopedCtypeLocale utf8("C.UTF-8");
-        ASSERT_TRUE(utf8.isSet());
-        EXPECT_EQ(CurrentTextUnits(), TextUnits::Utf8Characters);
-    }
-    const testing_support::ScopedCtypeLocale plain("C");
-    ASSERT_TRUE(plain.isSet());
-    EXPECT_EQ(CurrentTextUnits(), TextUnits::Bytes);
 }
 
 }  // namespace

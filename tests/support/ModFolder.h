@@ -2,10 +2,11 @@
 // A throw-away mod folder with a records folder, and valid record blocks to fill it with.
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "support/UniqueFolder.h"
 
 namespace testing_support {
 
@@ -25,11 +26,8 @@ inline std::string RecordBlock(std::int32_t ms)
 class ModFolder {
 public:
     // A fresh temporary folder, or a folder of this name (any bytes) inside a fresh temporary folder.
-    explicit ModFolder(const std::string& name = {})
+    explicit ModFolder(const std::string& name = {}) : m_root(MakeUniqueFolder("zentrik-mod-"))
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zentrik-mod-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr)
-            m_root = pattern;
         m_path = name.empty() ? m_root : m_root / name;
         std::filesystem::create_directories(Records());
     }

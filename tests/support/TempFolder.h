@@ -3,19 +3,18 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "support/UniqueFolder.h"
+
 class TempFolder {
 public:
-    TempFolder()
+    TempFolder() : m_path(testing_support::MakeUniqueFolder("zentrik-test-"))
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zentrik-test-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr)
+        if (m_path.empty())
             ADD_FAILURE() << "cannot create a temporary folder";
-        m_path = pattern;
     }
     ~TempFolder()
     {

@@ -1,0 +1,8 @@
+#include "platform/PathSyntax.h"
+
+const char kPathSeparator = '/';
+
+bool IsNameBreak(char c)
+{
+    return c == '/';
+}

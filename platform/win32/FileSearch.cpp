@@ -1,0 +1,46 @@
+// The folder search on Windows: the system matches the pattern (FindFirstFileA, FindNextFileA) and gives the order.
+#include "platform/FileSearch.h"
+
+#include <windows.h>
+
+#include "platform/FolderHandle.h"
+#include "platform/win32/EntryPath.h"
+#include "platform/win32/SystemError.h"
+
+namespace {
+
+// What the listing calls a plain file: no folder, no link or other reparse point, no device.
+bool IsListedRegular(DWORD attributes)
+{
+    return (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE)) == 0;
+}
+
+}  // namespace
+
+std::error_code FileSearch::FindFile(const FolderHandle& folder, std::string_view pattern, std::size_t maxEntries)
+{
+    Forget();
+    if (!folder.IsOpen())
+        return SystemError(ERROR_INVALID_HANDLE);
+    WIN32_FIND_DATAA found{};
+    const HANDLE search = FindFirstFileA(EntryPath(folder.Path(), pattern).c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) {
+        // Nothing matched: an empty search, not a failure.
+        const DWORD error = GetLastError();
+        return error == ERROR_FILE_NOT_FOUND ? std::error_code() : SystemError(error);
+    }
+    DWORD error = ERROR_NO_MORE_FILES;
+    while (m_entries.size() < maxEntries) {
+        Keep(found.cFileName, IsListedRegular(found.dwFileAttributes));
+        if (!FindNextFileA(search, &found)) {
+            error = GetLastError();
+            break;
+        }
+    }
+    FindClose(search);
+    if (error != ERROR_NO_MORE_FILES) {
+        Forget();
+        return SystemError(error);
+    }
+    return {};
+}

@@ -1,0 +1,255 @@
+#include "ui/qt/CRecordListDlg.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QPainter>
+
+#include "catalogue/PlayerName.h"
+#include "catalogue/RecordRow.h"
+#include "outputs/ClipboardText.h"
+#include "outputs/OutputMessages.h"
+#include "outputs/RecordDeletion.h"
+#include "outputs/SaveRecordsReport.h"
+#include "platform/MessageBox.h"
+#include "res/Resource.h"
+#include "res/StringTable.h"
+#include "ui/qt/AppIcon.h"
+#include "ui/qt/CAboutDlg.h"
+#include "ui/qt/CPlacementKeeper.h"
+#include "ui/qt/CSetKSPath.h"
+
+namespace {
+
+constexpr int kLayoutScale = 100;
+constexpr int kIconSize = 32;
+const QColor kBandRightColour(50, 0, 250);
+constexpr const char* kReportSuffix = "txt";
+constexpr const char* kReportFileName = "Records.txt";
+constexpr const char* kTextFilesFilter = "Text Files (*.txt)";
+constexpr const char* kAllFilesFilter = "All Files (*)";
+
+}  // namespace
+
+CRecordListDlg::CRecordListDlg(QWidget* parent)
+    : TemplateDialog(kDialogMain, parent),
+      m_listRecords(kIdRecordList),
+      m_hAppIcon(AppIcon()),
+      m_table(m_listRecords),
+      m_catalogue(m_table, [] { AfxMessageBox(kTooManyRecordsMessage, MessageIcon::Error); })
+{
+    SetCommandHandler(kIdQuit, [this] { OnQuit(); });
+    SetCommandHandler(kIdSetPath, [this] { OnSetPath(); });
+    SetCommandHandler(kIdSaveRecords, [this] { OnSaveRecords(); });
+    SetCommandHandler(kIdCopy, [this] { OnCopy(); });
+    SetCommandHandler(kIdSelectAll, [this] { OnSelectAll(); });
+    SetCommandHandler(kIdDelete, [this] { OnDelete(); });
+    SetCommandHandler(kIdAbout, [this] { OnAbout(); });
+}
+
+CRecordListDlg::~CRecordListDlg() = default;
+
+QWidget* CRecordListDlg::CreateCustomControl(const ControlTemplate& control)
+{
+    return control.id == kIdRecordList ? &m_listRecords : nullptr;
+}
+
+bool CRecordListDlg::DoDataExchange(bool saveAndValidate)
+{
+    ExchangeText(saveAndValidate, kIdPathText, m_strPath);
+    return true;
+}
+
+bool CRecordListDlg::OnInitDialog()
+{
+    TemplateDialog::OnInitDialog();
+    setWindowIcon(m_hAppIcon);
+    UpdateData(false);
+    m_listRecords.CreateColumns(kColumnDefinitions);
+    m_listRecords.RestoreColumnWidths();
+    ScanRecords();
+    SetUpLayout();
+    m_bCreated = true;
+    return true;
+}
+
+void CRecordListDlg::SetUpLayout()
+{
+    m_resizer.Create(this, kLayoutScale);
+    m_resizer.SetGripEnabled(true);
+    m_resizer.Add(kIdRecordList, 0, 0, 100, 100);
+    m_resizer.Add(kIdPathText, 0, 100, 100, 0);
+    m_resizer.Add(kIdQuit, 100, 0, 0, 0);
+    m_resizer.Add(kIdSetPath, 100, 100, 0, 0);
+    m_resizer.Add(kIdSaveRecords, 100, 100, 0, 0);
+    m_resizer.SetMinimumTrackingSize();
+    // Hooked after the layout kit, so it sees every event of the window first.
+    CPlacementKeeper::Create(this, kPlacementEntry, kPlacementSection);
+    BuildContextMenu(kMenuTitle);
+}
+
+void CRecordListDlg::BuildContextMenu(const std::string& title)
+{
+    m_contextMenu.SetTitle(title);
+    m_contextMenu.m_crBandRight = kBandRightColour;
+    m_contextMenu.AppendCommand(kIdCopy, "Copy To Clipboard\tCtrl+C");
+    m_contextMenu.AppendCommand(kIdDelete, "Delete\tCtrl+Del");
+    m_contextMenu.AppendCommand(kIdSelectAll, "Select All\tCtrl+A");
+    m_contextMenu.addSeparator();
+    m_contextMenu.AppendCommand(kIdQuit, "Quit\tCtrl+W");
+    const std::string about = LoadResourceString(kStringAboutBox);
+    if (!about.empty())
+        m_contextMenu.AppendCommand(kIdAbout, about);
+    connect(&m_contextMenu, &CTitleBandMenu::commandChosen, this, [this](int command) { OnCommand(command); });
+}
+
+void CRecordListDlg::ScanRecords()
+{
+    UpdateData(true);
+    // The window shows a records folder it cannot list as it shows a missing one: as an empty table.
+    static_cast<void>(m_catalogue.ScanRecords(m_strPath));
+}
+
+void CRecordListDlg::OnSetPath()
+{
+    if (!CSetKSPath::AskForModFolder(m_strPath))
+        return;
+    UpdateData(false);
+    ScanRecords();
+}
+
+void CRecordListDlg::OnQuit()
+{
+    OnOK();
+}
+
+void CRecordListDlg::OnAbout()
+{
+    CAboutDlg dialog;
+    dialog.DoModal();
+}
+
+void CRecordListDlg::OnContextMenu(const QPoint& screenPos)
+{
+    const bool hasSelection = m_listRecords.GetNextSelectedRow(-1) >= 0;
+    m_contextMenu.EnableCommand(kIdCopy, hasSelection);
+    m_contextMenu.EnableCommand(kIdDelete, hasSelection);
+    m_contextMenu.exec(screenPos);
+}
+
+void CRecordListDlg::contextMenuEvent(QContextMenuEvent* event)
+{
+    OnContextMenu(event->globalPos());
+}
+
+void CRecordListDlg::paintEvent(QPaintEvent* event)
+{
+    if (isMinimized())
+        OnPaint();
+    else
+        TemplateDialog::paintEvent(event);
+}
+
+void CRecordListDlg::OnPaint()
+{
+    QPainter painter(this);
+    const int x = (width() - kIconSize + 1) / 2;
+    const int y = (height() - kIconSize + 1) / 2;
+    m_hAppIcon.paint(&painter, QRect(x, y, kIconSize, kIconSize));
+}
+
+void CRecordListDlg::OnDestroy()
+{
+    if (m_bCreated)
+        m_listRecords.SaveColumnWidths();
+}
+
+std::string CRecordListDlg::GetPlayerName() const
+{
+    return GetModFolderPlayerName(m_strPath);
+}
+
+void CRecordListDlg::OnSaveRecords()
+{
+    const std::string path = AskReportPath();
+    if (path.empty())
+        return;
+    std::vector<RowTexts> rows;
+    for (int row = 0; row < m_listRecords.GetRowCount(); ++row) rows.push_back(RowTextsOf(row));
+    const SavedReport saved = SaveRecordsReport(rows, m_strPath, path);
+    AfxMessageBox(saved.message, saved.written ? MessageIcon::Information : MessageIcon::Error);
+}
+
+std::string CRecordListDlg::AskReportPath()
+{
+    QFileDialog dialog;
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QString::fromLatin1(kReportSuffix));
+    dialog.setNameFilters({QString::fromLatin1(kTextFilesFilter), QString::fromLatin1(kAllFilesFilter)});
+    dialog.selectFile(QString::fromLatin1(kReportFileName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return QDir::toNativeSeparators(dialog.selectedFiles().constFirst()).toLocal8Bit().toStdString();
+}
+
+void CRecordListDlg::OnCopy()
+{
+    std::vector<RowTexts> rows;
+    for (int row = m_listRecords.GetNextSelectedRow(-1); row >= 0; row = m_listRecords.GetNextSelectedRow(row))
+        rows.push_back(RowTextsOf(row));
+    if (rows.empty())
+        return;
+    const std::string text = ClipboardText(rows);
+    QGuiApplication::clipboard()->setText(QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void CRecordListDlg::OnSelectAll()
+{
+    const int count = m_listRecords.GetRowCount();
+    for (int row = 0; row < count; ++row) m_listRecords.SetRowSelected(row, true);
+}
+
+void CRecordListDlg::OnDelete()
+{
+    int row = m_listRecords.GetNextSelectedRow(-1);
+    if (row < 0)
+        return;
+    if (AfxMessageBox(kDeleteQuestion, MessageIcon::Warning, MessageButtons::OkCancel) != kIdOk)
+        return;
+    while (row >= 0) {
+        // Found before the row goes: every later row then moves up one place.
+        const int next = m_listRecords.GetNextSelectedRow(row);
+        if (!DeleteRecordFileOf(row))
+            return;
+        m_listRecords.DeleteRow(row);
+        row = next < 0 ? -1 : next - 1;
+    }
+}
+
+bool CRecordListDlg::DeleteRecordFileOf(int row)
+{
+    // The file index, never the row's position: sorting and earlier deletions move rows.
+    const std::optional<std::string> fileName = RecordCatalogue::FileNameOf(m_listRecords.GetRowFileIndex(row));
+    if (!fileName) {
+        AfxMessageBox(NoRecordFileText(m_listRecords.GetRowText(row, static_cast<int>(RowColumn::kMapName))),
+                      MessageIcon::Error);
+        return false;
+    }
+    // Through the folder the scan listed: the file that goes is the one the row was read from.
+    if (const std::error_code error = DeleteRecordFile(m_catalogue.ListedFolder(), *fileName)) {
+        AfxMessageBox(FileErrorText(RecordFilePath(m_strPath, ShownFileName(*fileName)), error), MessageIcon::Error);
+        return false;
+    }
+    return true;
+}
+
+RowTexts CRecordListDlg::RowTextsOf(int row) const
+{
+    RowTexts texts;
+    for (std::size_t column = 0; column < texts.size(); ++column)
+        texts[column] = m_listRecords.GetRowText(row, static_cast<int>(column));
+    return texts;
+}
