@@ -123,10 +123,11 @@ std::vector<int> TextOrder(const TextCollation& collation, std::size_t rowCount,
     keyed.reserve(rowCount);
     for (std::size_t row = 0; row < rowCount; ++row)
         (collation.HasKey(row) ? keyed : others).push_back(static_cast<int>(row));
-    if (ascending)
-        MergeSort(keyed, [&](int x, int y) { return collation.CompareKeyed(at(x), at(y)) < 0; });
-    else
-        MergeSort(keyed, [&](int x, int y) { return collation.CompareKeyed(at(y), at(x)) < 0; });
+    // Keys compared by bytes, case breaking ties, are a consistent order: the library's stable sort may run them.
+    const auto keyedLess = [&](int x, int y) {
+        return ascending ? collation.CompareKeyed(at(x), at(y)) < 0 : collation.CompareKeyed(at(y), at(x)) < 0;
+    };
+    std::stable_sort(keyed.begin(), keyed.end(), keyedLess);
     if (others.empty())
         return keyed;
 
