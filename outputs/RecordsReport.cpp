@@ -111,24 +111,32 @@ private:
     std::size_t m_used = 0;
 };
 
-// The first and the last sizeof(Word) bytes of `size` bytes at `from`, as two words that overlap when `size` is less
-// than two words.
+// The word of sizeof(Word) bytes at `from`.
 template <class Word>
-std::array<Word, 2> Ends(const char* from, std::size_t size)
+Word WordAt(const char* from)
 {
-    std::array<Word, 2> ends{};
-    std::memcpy(&ends[0], from, sizeof(Word));
-    std::memcpy(&ends[1], from + size - sizeof(Word), sizeof(Word));
-    return ends;
+    Word word;
+    std::memcpy(&word, from, sizeof(Word));
+    return word;
 }
 
-// Copies `size` bytes, one to two words of them, as their two ends.
+// Copies `size` bytes, one to two words of them, as their two ends. Both ends are read before either is written, and
+// as plain words: no round trip through memory.
 template <class Word>
 void CopyByEnds(char* out, const char* from, std::size_t size)
 {
-    const std::array<Word, 2> ends = Ends<Word>(from, size);
-    std::memcpy(out, &ends[0], sizeof(Word));
-    std::memcpy(out + size - sizeof(Word), &ends[1], sizeof(Word));
+    const Word first = WordAt<Word>(from);
+    const Word last = WordAt<Word>(from + size - sizeof(Word));
+    std::memcpy(out, &first, sizeof(Word));
+    std::memcpy(out + size - sizeof(Word), &last, sizeof(Word));
+}
+
+// Whether `size` bytes, one to two words of them, are the same at `a` and at `b`, compared by their two ends.
+template <class Word>
+bool SameByEnds(const char* a, const char* b, std::size_t size)
+{
+    const std::size_t last = size - sizeof(Word);
+    return ((WordAt<Word>(a) ^ WordAt<Word>(b)) | (WordAt<Word>(a + last) ^ WordAt<Word>(b + last))) == 0;
 }
 
 // Copies a text: short ones (the common case) inline, without a call.
@@ -229,8 +237,8 @@ bool SameText(std::string_view text, std::string_view name)
 {
     const std::size_t size = name.size();
     if (size >= sizeof(std::uint64_t))
-        return Ends<std::uint64_t>(text.data(), size) == Ends<std::uint64_t>(name.data(), size);
-    return Ends<std::uint32_t>(text.data(), size) == Ends<std::uint32_t>(name.data(), size);
+        return SameByEnds<std::uint64_t>(text.data(), name.data(), size);
+    return SameByEnds<std::uint32_t>(text.data(), name.data(), size);
 }
 
 // The section of a Game Type text, or kNoSection: candidates by length (and the first letter, where two names share
@@ -275,9 +283,13 @@ SectionRows GroupBySection(const std::vector<RowTexts>& rows)
         grouped.starts[section + 1] = grouped.starts[section] + counts[section];
     grouped.rows.resize(grouped.starts[kSections.size()]);
     std::array<std::size_t, kSections.size() + 1> next = grouped.starts;
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        if (sectionOf[row] != kNoSection)
-            grouped.rows[next[sectionOf[row]]++] = &rows[row];
+    // Through plain pointers, so that the stores are not taken to change the vectors' sizes.
+    const RowTexts* const from = rows.data();
+    const std::uint8_t* const sections = sectionOf.data();
+    const RowTexts** const to = grouped.rows.data();
+    for (std::size_t row = 0; row < sectionOf.size(); ++row) {
+        if (sections[row] != kNoSection)
+            to[next[sections[row]]++] = from + row;
     }
     return grouped;
 }
