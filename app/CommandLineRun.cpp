@@ -2,11 +2,9 @@
 
 #include <optional>
 #include <ostream>
-#include <utility>
-#include <vector>
 
+#include "app/ReportRowTable.h"
 #include "catalogue/RecordCatalogue.h"
-#include "catalogue/RecordRowList.h"
 #include "outputs/SaveRecordsReport.h"
 #include "platform/FileAccess.h"
 #include "platform/Profile.h"
@@ -20,16 +18,6 @@ constexpr const char* kErrorPrefix = "zentrik: ";
 constexpr const char* kStandardOutputName = "-";
 constexpr const char* kNoFolderStored =
     "no mod folder is stored: choose one in the window, or give one with --mod-folder";
-
-// The scanned rows as the report reads them, in the order the scan found them, which is the order the window lists
-// them in before any sort.
-std::vector<RowTexts> ReportRows(const RecordRowList& table)
-{
-    std::vector<RowTexts> rows;
-    rows.reserve(table.rows().size());
-    for (const RecordRowList::Row& row : table.rows()) rows.push_back(row.texts);
-    return rows;
-}
 
 // The folder given, else the profile's; nothing, and the reason on `err`, when the profile cannot be read.
 std::optional<std::string> RunModFolder(const CommandLine& command, std::ostream& err)
@@ -61,7 +49,8 @@ int WriteReport(const CommandLine& command, std::ostream& out, std::ostream& err
         err << error;
         return kExitFailure;
     }
-    RecordRowList table;
+    // In the order the scan finds the rows, which is the order the window lists them in before any sort.
+    ReportRowTable table;
     RecordCatalogue catalogue(table, [&err] { err << kTooManyRecordsMessage << '\n'; });
     if (const std::error_code error = catalogue.ScanRecords(folder)) {
         err << RecordsFolderError(folder, error);
@@ -70,8 +59,8 @@ int WriteReport(const CommandLine& command, std::ostream& out, std::ostream& err
     // The report on standard output leaves the count to standard error, with the errors.
     const bool toStandardOutput = command.reportPath == kStandardOutputName;
     out.flush();
-    const SavedReport saved = toStandardOutput ? PrintRecordsReport(ReportRows(table), folder, command.reportPath)
-                                               : SaveRecordsReport(ReportRows(table), folder, command.reportPath);
+    const SavedReport saved = toStandardOutput ? PrintRecordsReport(table.rows(), folder, command.reportPath)
+                                               : SaveRecordsReport(table.rows(), folder, command.reportPath);
     (saved.written && !toStandardOutput ? out : err) << saved.message << '\n';
     return saved.written ? kExitSuccess : kExitFailure;
 }

@@ -15,7 +15,8 @@ inline constexpr int kExitFailure = 1;
 inline constexpr int kExitUsage = 2;
 
 // Carries out `command`, whose action is anything but OpenWindow: results go to `out`, errors to `err`. Returns the
-// exit status. Needs the application object, for the profile.
+// exit status. Needs no application object: the profile, read only for a report without a folder given, is read
+// through its settings object alone.
 [[nodiscard]] int RunWithoutWindow(const CommandLine& command, std::ostream& out, std::ostream& err);
 
 // Why `folder` cannot be this run's mod folder (unset, missing, not a folder), as a line for standard error; empty

@@ -1,9 +1,10 @@
 #pragma once
 // Runs the registered benchmarks several times in one process, interleaved, and compares each subject with its
-// floor measured in the same run: for every ratio it prints "RATIO <name> <median> (goal <= <goal>)", the median of
-// the ratios of the repetitions, and gives the exit code, non-zero when a ratio misses its goal. With --report-only
-// the ratios are printed but not judged, for a quick run that only checks the program works. RunSideBySide times a
-// subject and its floor within one benchmark, in turn.
+// floor measured in the same benchmark: for every ratio it prints "RATIO <name> <median> (goal <= <goal>)", the
+// median of the ratios of the repetitions, and gives the exit code, non-zero when a ratio misses its goal. With
+// --report-only the ratios are printed but not judged, for a quick run that only checks the program works (and for
+// bench/run-all, which judges the median over several processes). RunSideBySide times a subject and its floor within
+// one benchmark, in turn.
 
 #include <benchmark/benchmark.h>
 #include <time.h>
@@ -21,35 +22,21 @@ namespace bench {
 inline constexpr const char* kSubjectCounter = "subject";
 inline constexpr const char* kFloorCounter = "floor";
 
-// A ratio of two benchmarks' CPU times (the process's, system time included, which a busy machine disturbs less than
-// wall time), or of what they both report under `measure`: "real" for wall time (a benchmark that times another
-// process itself), or one of their counters. SideBySide is the ratio of the two counters of one RunSideBySide
-// benchmark.
+// The ratio of two counters of one benchmark that measures its subject and its floor side by side: by default the
+// CPU times of one call of each that RunSideBySide reports.
 struct Ratio {
-    Ratio(std::string ratioName, std::string subjectName, std::string floorName, double ratioGoal,
-          std::string measured = "cpu")
-        : name(std::move(ratioName)),
-          subject(std::move(subjectName)),
-          floor(std::move(floorName)),
-          goal(ratioGoal),
-          measure(measured),
-          floorMeasure(std::move(measured))
+    static Ratio SideBySide(std::string ratioName, std::string benchmarkName, double ratioGoal,
+                            std::string subjectCounter = kSubjectCounter, std::string floorCounter = kFloorCounter)
     {
-    }
-
-    static Ratio SideBySide(std::string ratioName, const std::string& benchmarkName, double ratioGoal)
-    {
-        Ratio ratio(std::move(ratioName), benchmarkName, benchmarkName, ratioGoal, kSubjectCounter);
-        ratio.floorMeasure = kFloorCounter;
-        return ratio;
+        return {std::move(ratioName), std::move(benchmarkName), ratioGoal, std::move(subjectCounter),
+                std::move(floorCounter)};
     }
 
     std::string name;
-    std::string subject;
-    std::string floor;
+    std::string benchmark;
     double goal;
-    std::string measure;
-    std::string floorMeasure;
+    std::string subjectCounter;
+    std::string floorCounter;
 };
 
 inline double ProcessCpuSeconds()
@@ -69,9 +56,10 @@ double CpuSecondsOf(Work& work, int times)
 }
 
 // Runs `subject` and `floor` `times` times each per iteration, the two taking turns at going first, and reports the
-// process CPU time of one call of each as the counters "subject" and "floor". Side by side at this grain both meet the
-// same moments of a busy machine, where two benchmarks run one after the other do not. `times` makes a short call's
-// turn long enough that reading the clock costs nothing worth counting.
+// process CPU time (system time included, which a busy machine disturbs less than wall time) of one call of each as
+// the counters "subject" and "floor". Side by side at this grain both meet the same moments of a busy machine, where
+// two benchmarks run one after the other do not. `times` makes a short call's turn long enough that reading the
+// clock costs nothing worth counting.
 template <class Subject, class Floor>
 void RunSideBySide(benchmark::State& state, Subject subject, Floor floor, int times = 1)
 {
@@ -102,18 +90,16 @@ public:
         for (const Run& run : runs) {
             if (run.run_type != Run::RT_Iteration || run.error_occurred)
                 continue;
-            const std::string& name = run.run_name.function_name;
-            m_values[name + "/real"].push_back(run.GetAdjustedRealTime());
-            m_values[name + "/cpu"].push_back(run.GetAdjustedCPUTime());
-            for (const auto& [counter, value] : run.counters) m_values[name + "/" + counter].push_back(value);
+            for (const auto& [counter, value] : run.counters)
+                m_values[run.run_name.function_name + "/" + counter].push_back(value);
         }
         ConsoleReporter::ReportRuns(runs);
     }
 
-    [[nodiscard]] const std::vector<double>& ValuesOf(const std::string& benchmark, const std::string& what) const
+    [[nodiscard]] const std::vector<double>& ValuesOf(const std::string& benchmark, const std::string& counter) const
     {
         static const std::vector<double> kNone;
-        const auto found = m_values.find(benchmark + "/" + what);
+        const auto found = m_values.find(benchmark + "/" + counter);
         return found == m_values.end() ? kNone : found->second;
     }
 
@@ -130,11 +116,11 @@ inline double Median(std::vector<double> values)
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
 }
 
-// The median over repetitions of subject / floor, each repetition paired with the floor's of the same index.
+// The median over repetitions of subject / floor.
 inline double MedianRatio(const RepetitionRecorder& recorder, const Ratio& ratio)
 {
-    const std::vector<double>& subject = recorder.ValuesOf(ratio.subject, ratio.measure);
-    const std::vector<double>& floor = recorder.ValuesOf(ratio.floor, ratio.floorMeasure);
+    const std::vector<double>& subject = recorder.ValuesOf(ratio.benchmark, ratio.subjectCounter);
+    const std::vector<double>& floor = recorder.ValuesOf(ratio.benchmark, ratio.floorCounter);
     std::vector<double> ratios;
     for (std::size_t i = 0; i < std::min(subject.size(), floor.size()); ++i) {
         if (floor[i] > 0.0)
@@ -152,17 +138,28 @@ inline bool HasFlag(int argc, char** argv, const char* flag)
     return false;
 }
 
+// Only the benchmarks that the ratios read.
+inline std::string RatioFilter(const std::vector<Ratio>& ratios)
+{
+    std::string names;
+    for (const Ratio& ratio : ratios) names += (names.empty() ? "" : "|") + ratio.benchmark;
+    return "--benchmark_filter=^(" + names + ")(/|$)";
+}
+
 inline int RunRatios(int argc, char** argv, const std::vector<Ratio>& ratios)
 {
     const bool reportOnly = HasFlag(argc, argv, "--report-only");
-    // Several interleaved repetitions, unless the caller chose otherwise.
+    // Several interleaved repetitions of the benchmarks the ratios need, unless the caller chose otherwise.
     std::vector<char*> args(argv, argv + argc);
     std::string repetitions = "--benchmark_repetitions=" + std::to_string(kRepetitions);
     std::string interleave = "--benchmark_enable_random_interleaving=true";
+    std::string filter = RatioFilter(ratios);
     if (!HasFlag(argc, argv, "--benchmark_repetitions"))
         args.push_back(repetitions.data());
     if (!HasFlag(argc, argv, "--benchmark_enable_random_interleaving"))
         args.push_back(interleave.data());
+    if (!HasFlag(argc, argv, "--benchmark_filter"))
+        args.push_back(filter.data());
     int count = static_cast<int>(args.size());
     benchmark::Initialize(&count, args.data());
     RepetitionRecorder recorder;
@@ -173,8 +170,7 @@ inline int RunRatios(int argc, char** argv, const std::vector<Ratio>& ratios)
     for (const Ratio& ratio : ratios) {
         const double value = MedianRatio(recorder, ratio);
         if (value <= 0.0) {
-            std::printf("RATIO %s not measured (%s, %s)\n", ratio.name.c_str(), ratio.subject.c_str(),
-                        ratio.floor.c_str());
+            std::printf("RATIO %s not measured (%s)\n", ratio.name.c_str(), ratio.benchmark.c_str());
             result = 1;
             continue;
         }

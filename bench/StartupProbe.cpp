@@ -1,7 +1,8 @@
 // The program as `zentrik` starts it, ending right after the records table has painted its rows.
-// Usage: zentrik_startup_probe <rows>   (the mod folder comes from the profile, as for zentrik)
+// Usage: zentrik_startup_probe <rows> [--print-sizes]   (the mod folder comes from the profile, as for zentrik)
 #include <QApplication>
 #include <cstdlib>
+#include <cstring>
 
 #include "app/qt/CRecordListApp.h"
 #include "bench/ExitAfterTablePaint.h"
@@ -10,7 +11,8 @@
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    const bench::ExitAfterTablePaint exitAfterPaint(argc > 1 ? std::atoi(argv[1]) : 1);
+    const bench::ExitAfterTablePaint exitAfterPaint(argc > 1 ? std::atoi(argv[1]) : 1,
+                                                    argc > 2 && std::strcmp(argv[2], "--print-sizes") == 0);
     QApplication::setWindowIcon(AppIcon());
     CRecordListApp app;
     app.InitInstance();

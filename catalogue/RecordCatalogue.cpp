@@ -45,6 +45,8 @@ std::error_code RecordCatalogue::ScanRecords(const std::string& modPath)
             break;
     }
     FlushRows();
+    // The rows are the table's now; the room kept for them goes back until the next scan.
+    std::vector<RecordTexts>().swap(m_pending);
     return {};
 }
 

@@ -57,7 +57,7 @@ private:
     FileSearch m_search;
     // The code page of the scan under way: one locale for every title of a scan.
     CodePage m_codePage;
-    // Kept between scans, so that a rescan reuses its room.
+    // The rows of the scan under way not yet in the table.
     std::vector<RecordTexts> m_pending;
     std::function<void()> m_onLimit;
 };

@@ -51,17 +51,6 @@ int CompareDatePieces(const DatePieces& a, const DatePieces& b)
 
 }  // namespace
 
-namespace {
-
-TextKind KindOf(std::string_view text)
-{
-    if (IsAllDigits(text))
-        return TextKind::Number;
-    return IsDateText(text) ? TextKind::Date : TextKind::Text;
-}
-
-}  // namespace
-
 bool IsAllDigits(std::string_view text)
 {
     return std::all_of(text.begin(), text.end(), IsAsciiDigit);
@@ -79,6 +68,13 @@ bool IsDateText(std::string_view text)
     return true;
 }
 
+TextKind KindOf(std::string_view text)
+{
+    if (IsAllDigits(text))
+        return TextKind::Number;
+    return IsDateText(text) ? TextKind::Date : TextKind::Text;
+}
+
 int CompareNumberTexts(std::string_view a, std::string_view b)
 {
     return Sign(Atoi(a), Atoi(b));
@@ -87,14 +83,6 @@ int CompareNumberTexts(std::string_view a, std::string_view b)
 int CompareDateTexts(std::string_view a, std::string_view b)
 {
     return CompareDatePieces(ReadDatePieces(a), ReadDatePieces(b));
-}
-
-const std::string& ColumnText(const ListRowData* row, int column)
-{
-    static const std::string kEmpty;
-    if (row == nullptr || column < 0 || static_cast<std::size_t>(column) >= row->texts.size())
-        return kEmpty;
-    return row->texts[static_cast<std::size_t>(column)];
 }
 
 SortText PrepareSortText(std::string_view text, std::size_t row)

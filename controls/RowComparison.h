@@ -26,9 +26,23 @@
 [[nodiscard]] int CompareDateTexts(std::string_view a, std::string_view b);
 
 // The row's text in `column`; the empty text for a row lacking that column, or for no row at all.
-[[nodiscard]] const std::string& ColumnText(const ListRowData* row, int column);
+[[nodiscard]] inline std::string_view ColumnText(const ListRowData* row, int column)
+{
+    if (row == nullptr || column < 0 || static_cast<std::size_t>(column) >= row->texts.size())
+        return {};
+    return row->texts[static_cast<std::size_t>(column)];
+}
 
 enum class TextKind { Number, Date, Text };
+
+// How the rule reads a text when it comes first: all digits (the empty text too) a number, DD/MM/YYYY a date, else
+// a text.
+[[nodiscard]] TextKind KindOf(std::string_view text);
+// KindOf(text) == TextKind::Text, at once for a text that starts with no digit (neither a number nor a date does).
+[[nodiscard]] inline bool IsTextKind(std::string_view text)
+{
+    return (!text.empty() && (text.front() < '0' || text.front() > '9')) || KindOf(text) == TextKind::Text;
+}
 
 // One text as the comparison reads it: its kind, and its value as a number and as a date whatever its kind (the
 // first text's kind decides how both are read). `row` tells a prepared collation which row the text is from.

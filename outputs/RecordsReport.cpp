@@ -1,6 +1,9 @@
 #include "outputs/RecordsReport.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -14,7 +17,6 @@ constexpr std::size_t kDateGap = 35;
 
 // The widths of the five led fields; Time stands unchanged at the end of the line.
 constexpr std::array<std::size_t, kRowTextCount - 1> kFieldWidths = {18, 8, 15, 27, 12};
-constexpr char kFieldLeader = '-';
 constexpr std::string_view kFieldArrow = "-> ";
 
 const RowTexts kColumnTitles = {"MapName", "Physics", "GameType", "Mode", "Route", "Time"};
@@ -32,91 +34,294 @@ constexpr std::array<Section, 6> kSections = {{
     {"Stuntplay", "No Stuntplay Records\n"},
     {"Stuntplay MP", "No Stuntplay MP Records\n"},
 }};
+constexpr std::uint8_t kNoSection = kSections.size();
+constexpr std::size_t kShortestName = 6;
+constexpr std::size_t kLongestName = 13;
+static_assert([] {
+    for (const Section& section : kSections) {
+        if (section.name.size() < kShortestName || section.name.size() > kLongestName)
+            return false;
+    }
+    return true;
+}());
 
-// Room for the title block and the six section heads, and a rule line's width per row: one reservation in the
-// common case.
+// A field's dashes are written as one block from its start, which its text, the arrow and the next field overwrite:
+// a fixed-size copy instead of one sized to each text.
+constexpr std::size_t kLeaderBlock = 32;
+static_assert(*std::max_element(kFieldWidths.begin(), kFieldWidths.end()) <= kLeaderBlock);
+constexpr std::array<char, kLeaderBlock> kLeader = [] {
+    std::array<char, kLeaderBlock> dashes{};
+    for (char& dash : dashes) dash = '-';
+    return dashes;
+}();
+
+// The most a record line takes beyond its texts' bytes (each field at most its text, its width and its arrow, then
+// the line end), and the room it needs to be written in place.
+constexpr std::size_t kLineOverhead = [] {
+    std::size_t overhead = 1;
+    for (std::size_t width : kFieldWidths) overhead += width + kFieldArrow.size();
+    return overhead;
+}();
+constexpr std::size_t kLineRoomBeyondTexts = kLineOverhead + kLeaderBlock;
+
+// Room for the title block and the six section heads, and a rule line's width per row: one allocation in the common
+// case.
 constexpr std::size_t kFixedLength = 1024 + kSections.size() * 4 * kRuleWidth;
 constexpr std::size_t kLineLengthGuess = kRuleWidth + 8;
 
-void AppendRule(std::string& report)
+// The report's text written in place: room is made in the string ahead of the writing (so a line is written through
+// a pointer, without a length check per piece), and the string is cut to what was written at the end.
+class ReportText {
+public:
+    ReportText(std::string& text, std::size_t expectedLength) : m_text(text)
+    {
+        // A string kept from an earlier report is written over; only new room is filled first.
+        if (m_text.size() < expectedLength)
+            m_text.resize(expectedLength);
+    }
+    ReportText(const ReportText&) = delete;
+    ReportText& operator=(const ReportText&) = delete;
+    ~ReportText() { m_text.resize(m_used); }
+
+    // Where up to `room` bytes may be written next.
+    char* Room(std::size_t room)
+    {
+        if (m_text.size() - m_used < room)
+            m_text.resize(std::max(2 * m_text.size(), m_used + room));
+        return m_text.data() + m_used;
+    }
+    // Takes the bytes written since Room up to `end`.
+    void Written(const char* end) { m_used = static_cast<std::size_t>(end - m_text.data()); }
+
+    void Append(std::string_view piece)
+    {
+        char* out = Room(piece.size());
+        std::memcpy(out, piece.data(), piece.size());
+        Written(out + piece.size());
+    }
+    void Append(std::size_t count, char c)
+    {
+        char* out = Room(count);
+        std::memset(out, c, count);
+        Written(out + count);
+    }
+
+private:
+    std::string& m_text;
+    std::size_t m_used = 0;
+};
+
+// The word of sizeof(Word) bytes at `from`.
+template <class Word>
+Word WordAt(const char* from)
 {
-    report.append(kRuleWidth, kRuleChar);
+    Word word;
+    std::memcpy(&word, from, sizeof(Word));
+    return word;
 }
 
-// The text, one space, dashes up to the width (none for a text of width - 1 or more), then the arrow.
-void AppendField(std::string& report, const std::string& text, std::size_t width)
+// Copies `size` bytes, one to two words of them, as their two ends. Both ends are read before either is written, and
+// as plain words: no round trip through memory.
+template <class Word>
+void CopyByEnds(char* out, const char* from, std::size_t size)
 {
-    report += text;
-    report += ' ';
-    if (text.size() + 1 < width)
-        report.append(width - text.size() - 1, kFieldLeader);
-    report += kFieldArrow;
+    const Word first = WordAt<Word>(from);
+    const Word last = WordAt<Word>(from + size - sizeof(Word));
+    std::memcpy(out, &first, sizeof(Word));
+    std::memcpy(out + size - sizeof(Word), &last, sizeof(Word));
 }
 
-void AppendLine(std::string& report, const RowTexts& texts)
+// Whether `size` bytes, one to two words of them, are the same at `a` and at `b`, compared by their two ends.
+template <class Word>
+bool SameByEnds(const char* a, const char* b, std::size_t size)
 {
-    for (std::size_t column = 0; column < kFieldWidths.size(); ++column)
-        AppendField(report, texts[column], kFieldWidths[column]);
-    report += texts[RowColumn::kTime];
-    report += '\n';
+    const std::size_t last = size - sizeof(Word);
+    return ((WordAt<Word>(a) ^ WordAt<Word>(b)) | (WordAt<Word>(a + last) ^ WordAt<Word>(b + last))) == 0;
 }
 
-void AppendTitleBlock(std::string& report, std::string_view playerName, std::string_view dateText, TextUnits nameUnits)
+// Copies a text: short ones (the common case) inline, without a call.
+inline void CopyText(char* out, std::string_view text)
+{
+    const char* from = text.data();
+    const std::size_t size = text.size();
+    if (size >= sizeof(std::uint64_t) && size <= 2 * sizeof(std::uint64_t)) {
+        CopyByEnds<std::uint64_t>(out, from, size);
+    } else if (size >= sizeof(std::uint32_t) && size < sizeof(std::uint64_t)) {
+        CopyByEnds<std::uint32_t>(out, from, size);
+    } else if (size > 0 && size < sizeof(std::uint32_t)) {
+        out[0] = from[0];
+        out[size / 2] = from[size / 2];
+        out[size - 1] = from[size - 1];
+    } else {
+        std::memcpy(out, from, size);
+    }
+}
+
+// The text, one space, dashes up to the width (none for a text of width - 1 or more), then the arrow. Writes up to
+// kLeaderBlock bytes from `out` whatever the field's length; returns the field's end.
+inline char* WriteField(char* out, std::string_view text, std::size_t width)
+{
+    std::memcpy(out, kLeader.data(), kLeader.size());
+    CopyText(out, text);
+    out[text.size()] = ' ';
+    out += std::max(text.size() + 1, width);
+    std::memcpy(out, kFieldArrow.data(), kFieldArrow.size());
+    return out + kFieldArrow.size();
+}
+
+// The room a record line needs to be written in place.
+std::size_t LineRoom(const RowTexts& texts)
+{
+    std::size_t textBytes = 0;
+    for (const std::string& text : texts) textBytes += text.size();
+    return textBytes + kLineRoomBeyondTexts;
+}
+
+// Writes the record line of `texts` at `out`, which has LineRoom(texts) bytes of room; returns the line's end.
+char* WriteLine(char* out, const RowTexts& texts)
+{
+    // Views taken first: the bytes written below may not change them, so the compiler reads each text's place once.
+    const std::array<std::string_view, kRowTextCount> views = {texts[0], texts[1], texts[2],
+                                                               texts[3], texts[4], texts[5]};
+    out = WriteField(out, views[0], kFieldWidths[0]);
+    out = WriteField(out, views[1], kFieldWidths[1]);
+    out = WriteField(out, views[2], kFieldWidths[2]);
+    out = WriteField(out, views[3], kFieldWidths[3]);
+    out = WriteField(out, views[4], kFieldWidths[4]);
+    const std::string_view time = views[RowColumn::kTime];
+    CopyText(out, time);
+    out[time.size()] = '\n';
+    return out + time.size() + 1;
+}
+
+void AppendLine(ReportText& report, const RowTexts& texts)
+{
+    report.Written(WriteLine(report.Room(LineRoom(texts)), texts));
+}
+
+void AppendRule(ReportText& report)
+{
+    report.Append(kRuleWidth, kRuleChar);
+}
+
+void AppendTitleBlock(ReportText& report, std::string_view playerName, std::string_view dateText, TextUnits nameUnits)
 {
     AppendRule(report);
-    report += '\n';
-    report += kTitleOpening;
-    report += playerName;
-    report += '"';
+    report.Append("\n");
+    report.Append(kTitleOpening);
+    report.Append(playerName);
+    report.Append("\"");
     // Padded by what a reader sees: a UTF-8 name of non-ASCII letters takes fewer columns than bytes.
     const std::size_t titleLength = kTitleOpening.size() + TextLength(playerName, nameUnits) + 1;
     if (titleLength < kTitleWidth)
-        report.append(kTitleWidth - titleLength, ' ');
-    report += kProgramAndVersion;
-    report.append(kDateGap, ' ');
-    report += dateText;
-    report += '\n';
+        report.Append(kTitleWidth - titleLength, ' ');
+    report.Append(kProgramAndVersion);
+    report.Append(kDateGap, ' ');
+    report.Append(dateText);
+    report.Append("\n");
     AppendRule(report);
-    report += "\n\n";
+    report.Append("\n\n");
 }
 
-void AppendSectionHead(std::string& report)
+void AppendSectionHead(ReportText& report)
 {
     AppendRule(report);
-    report += '\n';
+    report.Append("\n");
     AppendLine(report, kColumnTitles);
     AppendRule(report);
-    report += "\n\n";
+    report.Append("\n\n");
+}
+
+// Whether two texts of the same size, kShortestName to 16 bytes, are equal: compared by their ends, inline.
+bool SameText(std::string_view text, std::string_view name)
+{
+    const std::size_t size = name.size();
+    if (size >= sizeof(std::uint64_t))
+        return SameByEnds<std::uint64_t>(text.data(), name.data(), size);
+    return SameByEnds<std::uint32_t>(text.data(), name.data(), size);
+}
+
+// The section of a Game Type text, or kNoSection: candidates by length (and the first letter, where two names share
+// one), then one comparison.
+std::uint8_t SectionOf(const std::string& gameType)
+{
+    static constexpr auto kCandidates = [] {
+        std::array<std::array<std::uint8_t, 2>, kLongestName + 1> candidates{};
+        for (auto& byFirst : candidates) byFirst = {kNoSection, kNoSection};
+        for (std::uint8_t section = 0; section < kSections.size(); ++section) {
+            const std::string_view name = kSections[section].name;
+            candidates[name.size()][name.front() == 'S'] = section;
+        }
+        return candidates;
+    }();
+    if (gameType.size() > kLongestName)
+        return kNoSection;
+    // data()[size()] is the string's terminating zero, so an empty text reads one too.
+    const std::uint8_t section = kCandidates[gameType.size()][gameType.data()[0] == 'S'];
+    return section != kNoSection && SameText(gameType, kSections[section].name) ? section : kNoSection;
+}
+
+// The rows of each section in list order, one after the other, where each section's rows start, and the room each
+// section's lines need to be written in place.
+struct SectionRows {
+    std::vector<const RowTexts*> rows;
+    std::array<std::size_t, kSections.size() + 1> starts{};
+    std::array<std::size_t, kSections.size() + 1> room{};
+};
+
+SectionRows GroupBySection(const std::vector<RowTexts>& rows)
+{
+    std::vector<std::uint8_t> sectionOf(rows.size());
+    std::array<std::size_t, kSections.size() + 1> counts{};
+    SectionRows grouped;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        sectionOf[row] = SectionOf(rows[row][RowColumn::kGameType]);
+        ++counts[sectionOf[row]];
+        grouped.room[sectionOf[row]] += LineRoom(rows[row]) - kLeaderBlock;
+    }
+    for (std::size_t section = 0; section < kSections.size(); ++section)
+        grouped.starts[section + 1] = grouped.starts[section] + counts[section];
+    grouped.rows.resize(grouped.starts[kSections.size()]);
+    std::array<std::size_t, kSections.size() + 1> next = grouped.starts;
+    // Through plain pointers, so that the stores are not taken to change the vectors' sizes.
+    const RowTexts* const from = rows.data();
+    const std::uint8_t* const sections = sectionOf.data();
+    const RowTexts** const to = grouped.rows.data();
+    for (std::size_t row = 0; row < sectionOf.size(); ++row) {
+        if (sections[row] != kNoSection)
+            to[next[sections[row]]++] = from + row;
+    }
+    return grouped;
 }
 
 }  // namespace
 
-int AppendGameTypeRecords(std::string& report, const std::vector<RowTexts>& rows, std::string_view gameType)
+void BuildRecordsReport(const std::vector<RowTexts>& rows, std::string_view playerName, std::string_view dateText,
+                        TextUnits nameUnits, RecordsReport& report)
 {
-    int count = 0;
-    for (const RowTexts& row : rows) {
-        if (row[RowColumn::kGameType] != gameType)
-            continue;
-        ++count;
-        AppendLine(report, row);
+    const SectionRows grouped = GroupBySection(rows);
+    report.recordCount = static_cast<int>(grouped.rows.size());
+    ReportText text(report.text,
+                    kFixedLength + playerName.size() + dateText.size() + grouped.rows.size() * kLineLengthGuess);
+    AppendTitleBlock(text, playerName, dateText, nameUnits);
+    for (std::size_t section = 0; section < kSections.size(); ++section) {
+        AppendSectionHead(text);
+        const std::size_t start = grouped.starts[section];
+        const std::size_t end = grouped.starts[section + 1];
+        char* out = text.Room(grouped.room[section] + kLeaderBlock);
+        for (std::size_t i = start; i < end; ++i) out = WriteLine(out, *grouped.rows[i]);
+        text.Written(out);
+        if (start == end)
+            text.Append(kSections[section].emptyText);
+        text.Append("\n");
     }
-    return count;
+    AppendRule(text);
 }
 
 RecordsReport BuildRecordsReport(const std::vector<RowTexts>& rows, std::string_view playerName,
                                  std::string_view dateText, TextUnits nameUnits)
 {
     RecordsReport report;
-    report.text.reserve(kFixedLength + playerName.size() + dateText.size() + rows.size() * kLineLengthGuess);
-    AppendTitleBlock(report.text, playerName, dateText, nameUnits);
-    for (const Section& section : kSections) {
-        AppendSectionHead(report.text);
-        const int count = AppendGameTypeRecords(report.text, rows, section.name);
-        if (count == 0)
-            report.text += section.emptyText;
-        report.text += '\n';
-        report.recordCount += count;
-    }
-    AppendRule(report.text);
+    BuildRecordsReport(rows, playerName, dateText, nameUnits, report);
     return report;
 }

@@ -16,11 +16,12 @@ struct RecordsReport {
     int recordCount = 0;
 };
 
-// Appends the line of every row whose Game Type is exactly `gameType`, in the rows' order; returns how many.
-int AppendGameTypeRecords(std::string& report, const std::vector<RowTexts>& rows, std::string_view gameType);
-
 // The whole report for rows in display order. `dateText` stands as given after the version text; an empty
 // player name leaves the two quotes side by side, and the name is counted in `nameUnits` where the title pads it
-// to its column. Rows of any other game type are in no section.
+// to its column. A section holds the rows whose Game Type is exactly its name, in the rows' order; rows of any other
+// game type are in no section.
 [[nodiscard]] RecordsReport BuildRecordsReport(const std::vector<RowTexts>& rows, std::string_view playerName,
                                                std::string_view dateText, TextUnits nameUnits);
+// The same into `report`, whose text's memory is used again: for reports built one after another.
+void BuildRecordsReport(const std::vector<RowTexts>& rows, std::string_view playerName, std::string_view dateText,
+                        TextUnits nameUnits, RecordsReport& report);

@@ -1,5 +1,6 @@
 // Zentrik: the personal records of the Kestro modification in one sortable table.
 #include <QApplication>
+#include <clocale>
 #include <iostream>
 
 #include "app/ArgumentVector.h"
@@ -24,10 +25,11 @@ std::vector<std::string> QtArguments(const CommandLine& command)
 int main(int argc, char** argv)
 {
     const CommandLine command = ParseCommandLine(ArgumentsOf(argc, argv), QtApplicationOptions());
-    ArgumentVector qtArguments(QtArguments(command));
     if (command.action != CommandLine::Action::OpenWindow) {
-        // No window, so no display needed: the report can be written from a script or a scheduled job.
-        const QCoreApplication application(qtArguments.argc(), qtArguments.argv());
+        // No window, so no display needed: the report can be written from a script or a scheduled job. No application
+        // object either, nor its start-up; the C library takes the user's locale as the application object would have
+        // set it.
+        std::setlocale(LC_ALL, "");
         return RunWithoutWindow(command, std::cout, std::cerr);
     }
     if (command.modFolder) {
@@ -37,6 +39,7 @@ int main(int argc, char** argv)
         }
     }
 
+    ArgumentVector qtArguments(QtArguments(command));
     QApplication application(qtArguments.argc(), qtArguments.argv());
     QApplication::setWindowIcon(AppIcon());
     CRecordListApp app(command.modFolder);

@@ -79,11 +79,7 @@ int CSortableListCtrl::GetRowCount() const
 
 bool CSortableListCtrl::SetRowFileIndex(int row, int fileIndex)
 {
-    ListRowData* rowData = m_model->RowData(row);
-    if (!rowData)
-        return false;
-    rowData->fileIndex = fileIndex;
-    return true;
+    return m_model->SetFileIndex(row, fileIndex);
 }
 
 int CSortableListCtrl::GetRowFileIndex(int row) const

@@ -4,62 +4,65 @@
 
 #include <QCollator>
 #include <QString>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "controls/AsciiCollation.h"
 #include "controls/ListRowData.h"
 #include "controls/RowComparison.h"
 
-// The locale's collation of a set of prepared texts, set up once: ASCII texts get sort keys where the locale's
-// order of ASCII texts is known to be a byte table (the C locale and English), every other text is decoded once
-// from the system's 8-bit encoding and compared by the collator.
+// The locale's collation of one column's texts, set up once per sort. Where the locale's order of ASCII texts is
+// known to be a byte table (the C locale and English), each ASCII text gets a key of its primary weights, compared by
+// its bytes (in the C locale the text is its own key). Any other text is compared by the collator, decoded from the
+// system's 8-bit encoding when it first meets another; the collator itself is made only then, once per locale.
 class TextCollation {
 public:
-    explicit TextCollation(const std::vector<SortText>& texts);
+    // `texts[row]` is the text of row `row`.
+    explicit TextCollation(std::vector<std::string_view> texts);
 
-    // The collation of two of the texts, by their rows.
-    [[nodiscard]] int operator()(const SortText& a, const SortText& b) const
+    // The collation of the texts of rows a and b; only its sign counts.
+    [[nodiscard]] int Compare(std::size_t a, std::size_t b) const
     {
-        const Span& keyA = m_keys[a.row];
-        const Span& keyB = m_keys[b.row];
-        if (keyA.length >= 0 && keyB.length >= 0) {
-            // The collator puts the empty text first before it asks the locale, even before ignored bytes.
-            if (a.text.empty() || b.text.empty())
-                return static_cast<int>(!a.text.empty()) - static_cast<int>(!b.text.empty());
-            return KeyOf(keyA).compare(KeyOf(keyB));
-        }
-        return m_collator.compare(Decoded(a.row), Decoded(b.row));
+        if (HasKey(a) && HasKey(b))
+            return CompareKeyed(a, b);
+        return CollatorCompare(a, b);
+    }
+    // The same for two prepared texts, by their rows.
+    [[nodiscard]] int operator()(const SortText& a, const SortText& b) const { return Compare(a.row, b.row); }
+
+    // Whether the text of row `row` has a key.
+    [[nodiscard]] bool HasKey(std::size_t row) const { return m_keyOf[row].data() != &kNoKey; }
+    // Compare for two texts that both have keys.
+    [[nodiscard]] int CompareKeyed(std::size_t a, std::size_t b) const
+    {
+        const int order = m_keyOf[a].compare(m_keyOf[b]);
+        return order != 0 ? order : CompareEqualPrimaries(m_texts[a], m_texts[b], *m_table);
     }
 
-    // The collator's own answer for two texts, without keys or prepared decoding.
-    [[nodiscard]] int CollatorCompare(const SortText& a, const SortText& b) const;
+    // The collator's own answer for the texts of two rows, without keys.
+    [[nodiscard]] int CollatorCompare(std::size_t a, std::size_t b) const;
 
     // The collator the texts are compared with: case-sensitive, not numeric, in the default locale.
     [[nodiscard]] static QCollator MakeCollator();
 
 private:
-    struct Span {
-        int offset = 0;
-        int length = -1;  // no key
-    };
+    // Where a text's key points when it has none.
+    static inline const char kNoKey = 0;
+    // The keys of every text, from the locale's table (or the ASCII texts themselves when `textIsKey`).
+    void WriteKeys(bool textIsKey);
+    [[nodiscard]] const QString& Decoded(std::size_t row) const;
 
-    [[nodiscard]] std::string_view KeyOf(const Span& span) const
-    {
-        return std::string_view(m_keyBytes)
-            .substr(static_cast<std::size_t>(span.offset), static_cast<std::size_t>(span.length));
-    }
-    [[nodiscard]] QStringView Decoded(std::size_t row) const
-    {
-        const Span& span = m_decodedSpans[row];
-        return QStringView(m_decoded).mid(span.offset, span.length);
-    }
-
-    QCollator m_collator;
+    std::shared_ptr<struct LocaleCollation> m_locale;
+    const AsciiCollationTable* m_table = nullptr;
+    std::vector<std::string_view> m_texts;
     std::string m_keyBytes;
-    std::vector<Span> m_keys;
-    QString m_decoded;
-    std::vector<Span> m_decodedSpans;
+    std::vector<std::string_view> m_keys;
+    // The key of each row: m_keys, or the texts themselves in the code-point order. A text without one points at
+    // kNoKey.
+    const std::string_view* m_keyOf = nullptr;
+    mutable std::vector<QString> m_decoded;
 };
 
 // The row indices in sorted order; a null row reads as a row of empty texts.

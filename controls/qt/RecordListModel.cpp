@@ -45,9 +45,10 @@ void RecordListModel::AppendColumn(const std::string& title)
     beginInsertColumns(QModelIndex(), column, column);
     m_titles.push_back(title);
     for (Row& row : m_rows) {
-        row.shown.resize(m_titles.size());
         if (row.data)
             row.data->texts.resize(m_titles.size());
+        else
+            row.shown.resize(m_titles.size());
     }
     endInsertColumns();
 }
@@ -56,9 +57,8 @@ int RecordListModel::AppendRow(const std::vector<std::string>& texts)
 {
     const int row = static_cast<int>(m_rows.size());
     Row added;
-    added.shown = texts;
-    added.shown.resize(m_titles.size());
-    added.data = std::make_unique<ListRowData>(ListRowData{added.shown, 0});
+    added.data = std::make_unique<ListRowData>(ListRowData{texts, 0});
+    added.data->texts.resize(m_titles.size());
     beginInsertRows(QModelIndex(), row, row);
     m_rows.push_back(std::move(added));
     endInsertRows();
@@ -75,7 +75,6 @@ void RecordListModel::AppendRows(std::vector<ListRowData> rows)
     for (ListRowData& data : rows) {
         data.texts.resize(m_titles.size());
         Row added;
-        added.shown = data.texts;
         added.data = std::make_unique<ListRowData>(std::move(data));
         m_rows.push_back(std::move(added));
     }
@@ -103,19 +102,31 @@ std::string RecordListModel::Text(int row, int column) const
 {
     if (!HasRow(row) || column < 0)
         return {};
-    const std::vector<std::string>& shown = m_rows[static_cast<std::size_t>(row)].shown;
+    const std::vector<std::string>& shown = m_rows[static_cast<std::size_t>(row)].Shown();
     return static_cast<std::size_t>(column) < shown.size() ? shown[static_cast<std::size_t>(column)] : std::string();
 }
 
-ListRowData* RecordListModel::RowData(int row) const
+const ListRowData* RecordListModel::RowData(int row) const
 {
     return HasRow(row) ? m_rows[static_cast<std::size_t>(row)].data.get() : nullptr;
 }
 
+bool RecordListModel::SetFileIndex(int row, int fileIndex)
+{
+    if (!HasRow(row) || !m_rows[static_cast<std::size_t>(row)].data)
+        return false;
+    m_rows[static_cast<std::size_t>(row)].data->fileIndex = fileIndex;
+    return true;
+}
+
 void RecordListModel::FreeRowData(int row)
 {
-    if (HasRow(row))
-        m_rows[static_cast<std::size_t>(row)].data.reset();
+    if (!HasRow(row))
+        return;
+    Row& freed = m_rows[static_cast<std::size_t>(row)];
+    if (freed.data)
+        freed.shown = std::move(freed.data->texts);
+    freed.data.reset();
 }
 
 std::vector<const ListRowData*> RecordListModel::AllRowData() const

@@ -36,7 +36,9 @@ public:
     // The shown text; empty outside the table.
     [[nodiscard]] std::string Text(int row, int column) const;
     // The row's private copy, or null when the row does not exist or its copy has been freed.
-    [[nodiscard]] ListRowData* RowData(int row) const;
+    [[nodiscard]] const ListRowData* RowData(int row) const;
+    // Stores the file index in the row's private copy; false, and nothing changed, when it has none.
+    bool SetFileIndex(int row, int fileIndex);
     // Releases the row's private copy; a row without one is left alone.
     void FreeRowData(int row);
     // Every row's private copy (null where freed), in row order.
@@ -47,9 +49,13 @@ public:
     void Reorder(const std::vector<int>& order);
 
 private:
+    // While a row has its private copy, that copy's texts are the ones shown: the texts are kept once. Freeing the copy
+    // moves them to `shown`.
     struct Row {
-        std::vector<std::string> shown;
         std::unique_ptr<ListRowData> data;
+        std::vector<std::string> shown;
+
+        [[nodiscard]] const std::vector<std::string>& Shown() const { return data ? data->texts : shown; }
     };
 
     [[nodiscard]] bool HasRow(int row) const { return row >= 0 && static_cast<std::size_t>(row) < m_rows.size(); }

@@ -4,12 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <cerrno>
+#include <climits>
+#include <string_view>
 #include <system_error>
 
 namespace {
@@ -84,9 +85,18 @@ std::string WriteFailureReason(const std::string& path)
     return SystemReason(EIO);
 }
 
+// The running program's file name up to its last dot, read from the system rather than from the application object,
+// so that the command line's report, which makes none, reads the same profile as the window.
 QString ApplicationName()
 {
-    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    constexpr std::string_view kDeleted = " (deleted)";
+    std::string path(PATH_MAX, '\0');
+    const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size());
+    path.resize(length > 0 ? static_cast<std::size_t>(length) : 0);
+    // A program replaced while it runs is still the program of that name.
+    if (path.size() >= kDeleted.size() && path.compare(path.size() - kDeleted.size(), kDeleted.size(), kDeleted) == 0)
+        path.resize(path.size() - kDeleted.size());
+    return QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).completeBaseName();
 }
 
 // Where the settings library keeps a user's native settings of our organisation and application; named as one

@@ -8,6 +8,7 @@
 #include "outputs/RecordsReport.h"
 #include "outputs/SaveRecordsReport.h"
 #include "support/ModFolder.h"
+#include "support/ReportRows.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -140,18 +141,31 @@ TEST(RecordsReport, FieldsGetDashesUpToTheirWidthAndPushLaterColumnsWhenLonger)
              " -> CRC error"},
     };
     for (const Case& c : cases) {
-        std::string report;
-        EXPECT_EQ(AppendGameTypeRecords(report, {c.row}, "Kestro"), 1);
-        EXPECT_EQ(report, c.line + "\n");
+        const RecordsReport report = BuildRecordsReport({c.row}, "Player", kDate, TextUnits::Bytes);
+        EXPECT_EQ(report.recordCount, 1);
+        EXPECT_EQ(RecordLines(report.text), std::vector<std::string>{c.line});
     }
 }
 
 TEST(RecordsReport, SectionsTakeOnlyTheirExactGameTypeInListOrder)
 {
     const std::vector<RowTexts> rows = {
-        Row("b", "vq3", "Stuntplay MP"), Row("a", "vq3", "Kestro"),    Row("c", "cpm", "kestro"),
-        Row("d", "cpm", "CRC error"),    Row("e", "cpm", "Kestro "),   Row("f", "vq3", "Kestro"),
-        Row("g", "cpm", "Kestro MP"),    Row("h", "vq3", "Stuntplay"), Row("i", "vq3", "Pennantrun MP"),
+        Row("b", "vq3", "Stuntplay MP"),
+        Row("a", "vq3", "Kestro"),
+        Row("c", "cpm", "kestro"),
+        Row("d", "cpm", "CRC error"),
+        Row("e", "cpm", "Kestro "),
+        Row("f", "vq3", "Kestro"),
+        Row("g", "cpm", "Kestro MP"),
+        Row("h", "vq3", "Stuntplay"),
+        Row("i", "vq3", "Pennantrun MP"),
+        // Near the names: the same length or first letter as one, a name's start, nothing at all.
+        Row("j", "vq3", "Stuntplax"),
+        Row("k", "vq3", "Kestro MQ"),
+        Row("l", "vq3", "Pennantrun M"),
+        Row("m", "vq3", "S"),
+        Row("n", "vq3", ""),
+        Row("o", "vq3", "Stuntplay MP "),
     };
     const RecordsReport report = BuildRecordsReport(rows, "Player", kDate, TextUnits::Bytes);
     EXPECT_EQ(report.recordCount, 6);
@@ -160,11 +174,50 @@ TEST(RecordsReport, SectionsTakeOnlyTheirExactGameTypeInListOrder)
     EXPECT_EQ(maps, (std::vector<std::string>{"a", "f", "g", "i", "h", "b"}));
     EXPECT_EQ(report.text.find("No Kestro Records"), std::string::npos);
     EXPECT_NE(report.text.find("No Pennantrun Records"), std::string::npos);
+}
 
-    std::string section;
-    EXPECT_EQ(AppendGameTypeRecords(section, rows, "Kestro"), 2);
-    EXPECT_EQ(AppendGameTypeRecords(section, rows, "Pennantrun"), 0);
-    EXPECT_EQ(SplitLines(section).size(), 3u);
+// A field is its text, one space, dashes up to its width and the arrow, whatever the text's length; the time stands
+// as it is. Every length around the ways texts are copied, in every column.
+TEST(RecordsReport, EveryColumnKeepsItsTextOfAnyLength)
+{
+    const std::size_t widths[] = {18, 8, 15, 27, 12};
+    const auto field = [](const std::string& text, std::size_t width) {
+        return text + ' ' + std::string(text.size() + 1 < width ? width - text.size() - 1 : 0, '-') + "-> ";
+    };
+    for (std::size_t length = 0; length <= 70; ++length) {
+        for (std::size_t column = 0; column < kRowTextCount; ++column) {
+            if (column == RowColumn::kGameType)
+                continue;
+            RowTexts row = Row("st1", "vq3", "Kestro");
+            std::string text;
+            for (std::size_t i = 0; i < length; ++i) text += static_cast<char>('a' + (i * 7 + column) % 26);
+            row[column] = text;
+            std::string line;
+            for (std::size_t c = 0; c + 1 < kRowTextCount; ++c) line += field(row[c], widths[c]);
+            line += row[RowColumn::kTime];
+            EXPECT_EQ(RecordLines(BuildRecordsReport({row}, "Player", kDate, TextUnits::Bytes).text),
+                      std::vector<std::string>{line})
+                << "column " << column << ", " << length << " bytes";
+        }
+    }
+}
+
+// A report built into the text of an earlier one is the report built afresh, whether the earlier was longer or
+// shorter: nothing of it stays.
+TEST(RecordsReport, ReportBuiltOverAnEarlierOneIsTheSameAsAFreshOne)
+{
+    const std::vector<RowTexts> many = testing_support::ReportRows(300);
+    const std::vector<RowTexts> few = {Row(std::string(200, 'm'), "vq3", "Kestro", "None", "None", "9:59.999")};
+    const std::vector<RowTexts> none;
+    const std::vector<RowTexts>* const orders[][2] = {{&many, &few}, {&few, &many}, {&many, &none}, {&none, &many}};
+    for (const auto& order : orders) {
+        RecordsReport report;
+        BuildRecordsReport(*order[0], "Earlier player", "earlier date", TextUnits::Bytes, report);
+        BuildRecordsReport(*order[1], "Player", kDate, TextUnits::Bytes, report);
+        const RecordsReport fresh = BuildRecordsReport(*order[1], "Player", kDate, TextUnits::Bytes);
+        EXPECT_TRUE(SameText(report.text, fresh.text)) << order[0]->size() << " rows, then " << order[1]->size();
+        EXPECT_EQ(report.recordCount, fresh.recordCount);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
+#include <algorithm>
 #include <iterator>
 #include <numeric>
 #include <random>
@@ -94,22 +95,98 @@ std::vector<std::string> Texts()
 TEST(CollationDifferential, PreparedOrderMatchesTheCollatorForEveryPair)
 {
     const std::vector<std::string> texts = Texts();
+    const std::vector<std::string_view> views(texts.begin(), texts.end());
     for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates)}) {
         const DefaultLocale scoped(locale);
-        std::vector<SortText> prepared;
-        for (std::size_t row = 0; row < texts.size(); ++row) prepared.push_back(PrepareSortText(texts[row], row));
-        const TextCollation collation(prepared);
+        const TextCollation collation(views);
         int mismatches = 0;
-        for (const SortText& a : prepared) {
-            for (const SortText& b : prepared) {
-                if (Sign(collation(a, b)) != Sign(collation.CollatorCompare(a, b)) && ++mismatches <= 10) {
-                    ADD_FAILURE() << locale.name().toStdString() << ": \"" << a.text << "\" vs \"" << b.text
-                                  << "\" prepared " << collation(a, b) << ", collator "
+        for (std::size_t a = 0; a < texts.size(); ++a) {
+            for (std::size_t b = 0; b < texts.size(); ++b) {
+                if (Sign(collation.Compare(a, b)) != Sign(collation.CollatorCompare(a, b)) && ++mismatches <= 10) {
+                    ADD_FAILURE() << locale.name().toStdString() << ": \"" << texts[a] << "\" vs \"" << texts[b]
+                                  << "\" prepared " << collation.Compare(a, b) << ", collator "
                                   << collation.CollatorCompare(a, b);
                 }
             }
         }
         EXPECT_EQ(mismatches, 0) << locale.name().toStdString();
+    }
+}
+
+// The English table is the order the collator gives the ASCII bytes, read off it one byte at a time: caseless order
+// groups the bytes into primaries, within a group the full order gives the case; a byte the collator ignores beside a
+// letter has none.
+TEST(CollationDifferential, EnglishTableIsTheCollatorsOrderOfAsciiBytes)
+{
+    const DefaultLocale scoped(QLocale(QLocale::English, QLocale::UnitedStates));
+    const QCollator full = TextCollation::MakeCollator();
+    QCollator caseless = full;
+    caseless.setCaseSensitivity(Qt::CaseInsensitive);
+    const auto text = [](unsigned char c) { return QString(QChar(static_cast<char16_t>(c))); };
+    std::vector<unsigned char> bytes;
+    for (unsigned char c = 0; c < kAsciiSize; ++c) {
+        if (full.compare(QStringLiteral("a") + text(c), QStringLiteral("a")) != 0)
+            bytes.push_back(c);
+    }
+    std::stable_sort(bytes.begin(), bytes.end(), [&](unsigned char a, unsigned char b) {
+        const int primary = caseless.compare(text(a), text(b));
+        return primary != 0 ? primary < 0 : full.compare(text(a), text(b)) < 0;
+    });
+    const AsciiCollationTable table = EnglishAsciiTable();
+    for (unsigned char c = 0; c < kAsciiSize; ++c) {
+        const bool ignored = std::find(bytes.begin(), bytes.end(), c) == bytes.end();
+        EXPECT_EQ(table.primary[c] == 0, ignored) << "byte " << int{c};
+    }
+    for (std::size_t i = 1; i < bytes.size(); ++i) {
+        const unsigned char before = bytes[i - 1];
+        const unsigned char c = bytes[i];
+        if (caseless.compare(text(before), text(c)) != 0) {
+            EXPECT_LT(table.primary[before], table.primary[c]) << "bytes " << int{before} << ", " << int{c};
+        } else {
+            EXPECT_EQ(table.primary[before], table.primary[c]) << "bytes " << int{before} << ", " << int{c};
+            EXPECT_EQ(table.tertiary[before] < table.tertiary[c], full.compare(text(before), text(c)) < 0)
+                << "bytes " << int{before} << ", " << int{c};
+        }
+    }
+}
+
+// A column with a few texts outside ASCII sorts as the collator orders every pair, in each direction.
+TEST(CollationDifferential, ColumnWithAFewTextsOutsideAsciiSortsAsTheCollatorOrders)
+{
+    const char* const texts[] = {"q3dm17",
+                                 "caf\xC3\xA9",
+                                 "Cafe",
+                                 "cafe",
+                                 "\xC3\x89tape",
+                                 "etape",
+                                 "Etape",
+                                 "stra\xC3\x9F"
+                                 "e",
+                                 "strasse",
+                                 "st1",
+                                 "St1",
+                                 "z",
+                                 "\xE9",
+                                 "a b",
+                                 "a-b"};
+    std::vector<ListRowData> rows;
+    for (int i = 0; i < 60; ++i) rows.push_back(ListRowData{{texts[(i * 7) % std::size(texts)]}, i});
+    std::vector<const ListRowData*> pointers;
+    for (const ListRowData& row : rows) pointers.push_back(&row);
+    for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates)}) {
+        const DefaultLocale scoped(locale);
+        const QCollator collator = TextCollation::MakeCollator();
+        for (const bool ascending : {true, false}) {
+            std::vector<int> expected(rows.size());
+            std::iota(expected.begin(), expected.end(), 0);
+            std::stable_sort(expected.begin(), expected.end(), [&](int x, int y) {
+                const QString a = QString::fromLocal8Bit(rows[static_cast<std::size_t>(x)].texts[0]);
+                const QString b = QString::fromLocal8Bit(rows[static_cast<std::size_t>(y)].texts[0]);
+                return (ascending ? collator.compare(a, b) : collator.compare(b, a)) < 0;
+            });
+            EXPECT_EQ(CollatedRowOrder(pointers, 0, ascending), expected)
+                << locale.name().toStdString() << (ascending ? " ascending" : " descending");
+        }
     }
 }
 

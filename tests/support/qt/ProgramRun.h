@@ -23,12 +23,15 @@ struct ProgramResult {
     std::string err;
 };
 
-// Runs `program` with `arguments` in the folder `workingFolder`, with XDG_CONFIG_HOME at `configHome`.
+// Runs `program` with `arguments` in the folder `workingFolder`, with XDG_CONFIG_HOME at `configHome` and the
+// variables of `settings` (name and value) set.
 inline ProgramResult RunProgram(const QString& program, const QStringList& arguments, const QString& configHome,
-                                const QString& workingFolder = QDir::tempPath())
+                                const QString& workingFolder = QDir::tempPath(),
+                                const QList<std::pair<QString, QString>>& settings = {})
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+    for (const auto& [name, value] : settings) environment.insert(name, value);
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(workingFolder);
