@@ -16,9 +16,6 @@ RUN_PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libcli11
 TEST_PACKAGES := libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth fonts-dejavu-core clang libclang-rt-14-dev
 WINDOWS_PACKAGES := g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix wine64 googletest libcli11-dev zip
 PACKAGE_PACKAGES := dpkg-dev file desktop-file-utils appstream lintian man-db
-# The windows of the Windows suites and of the Windows screenshot open on a virtual display.
-WINDOWS_TEST_PACKAGES := xvfb xauth
-XVFB_SCREEN := -screen 0 1280x1024x24
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
@@ -121,14 +118,12 @@ windows: deps-windows
 	$(call configure_windows,$(WIN64_DIR),x86_64,$(BUILD_TYPE))
 	cmake --build $(WIN64_DIR) -j $(JOBS) --target all zentrik_zip
 
-# The Windows suites: the 64-bit build's tests under wine64, in the build's own Wine prefix, on a display of their own
-# (one X server for the whole run, in true colour); the reports of the two programs are compared when the Linux
-# program is built.
+# The Windows suites: the 64-bit build's tests under wine64, in the build's own Wine prefix; the reports of the two
+# programs are compared when the Linux program is built.
 test-windows: deps-windows
-	$(call install_packages,$(WINDOWS_TEST_PACKAGES))
 	$(call configure_windows,$(WIN64_DIR),x86_64,$(BUILD_TYPE))
 	cmake --build $(WIN64_DIR) -j $(JOBS)
-	cd $(WIN64_DIR) && xvfb-run -a -s "$(XVFB_SCREEN)" ctest --output-on-failure -j $(JOBS)
+	cd $(WIN64_DIR) && ctest --output-on-failure -j $(JOBS)
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(WIN32_DIR) $(WIN64_DIR)

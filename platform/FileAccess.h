@@ -1,7 +1,9 @@
 #pragma once
 // Reading the start of a file that another program wrote, without ever waiting on it and without opening anything but
 // a regular file: a pipe, a device, a socket or a directory (or a link to one) is never opened (opening some devices
-// has side effects) and reads as an empty file. Also whether a folder exists.
+// has side effects) and reads as an empty file. On Windows the file is opened with read, write and delete sharing,
+// so that a record the game is writing is neither locked nor damaged, and only a file on a disk is read. Also whether
+// a folder exists.
 
 #include <cstddef>
 #include <string>
@@ -11,10 +13,10 @@ class FolderHandle;
 // Fills `buffer` with the file's first bytes, at most `size`, and returns how many were read; 0 when
 // the entry is missing, unreadable or not a regular file. Bytes after those read are left as they were.
 [[nodiscard]] std::size_t ReadFileStart(const std::string& path, char* buffer, std::size_t size);
-// The same for the entry `name` of the open folder `folder`, opened relative to it. When the folder's listing already
-// called the entry a regular file (`listedRegular`), its type is not asked again: it is opened without blocking and
-// without following a link, so even an entry swapped since for a pipe or a link cannot make the read wait or reach a
-// device.
+// The same for the entry `name` of the open folder `folder`, opened relative to it (on Windows, by the folder's path).
+// On Linux, when the folder's listing already called the entry a regular file (`listedRegular`), its type is not asked
+// again: it is opened without blocking and without following a link, so even an entry swapped since for a pipe or a
+// link cannot make the read wait or reach a device.
 [[nodiscard]] std::size_t ReadFileStartAt(const FolderHandle& folder, const char* name, bool listedRegular,
                                           char* buffer, std::size_t size);
 

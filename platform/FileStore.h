@@ -6,7 +6,7 @@
 #include <string_view>
 #include <system_error>
 
-// Writes `bytes`, all of them already at hand, as the whole contents of what `path` names:
+// Writes `bytes`, all of them already at hand, as the whole contents of what `path` names. On Linux:
 // - a name for one of the process's own descriptors (/dev/stdout, /dev/fd/N) is written through that descriptor, as a
 //   program writes to its standard output;
 // - a regular file, reached through any links, is replaced in its own folder by a new file that takes its name only
@@ -18,10 +18,14 @@
 // - anything else (a named pipe, a terminal, a device) is written to directly, never replaced; a pipe without a
 //   reader is an error, not a wait.
 // A failed save leaves nothing else in the folder, and where the file system has unnamed files neither does a
-// process killed while it writes. The system's error on failure.
+// process killed while it writes. On Windows the bytes go through a text-mode stream (each "\n" reaches the disk as
+// CR LF) into a new file in the target's folder, flushed to the disk, which replaces the file the name leads to
+// through any links (keeping its attributes) or takes a new name; a read-only file, or one another program holds
+// without delete sharing, is refused and keeps its contents; a device is written to. The system's error on failure.
 [[nodiscard]] std::error_code SaveFileContents(const std::string& path, std::string_view bytes);
 
-// Writes `bytes` to the process's standard output; a reader that went away is an error, not the end of the process.
+// Writes `bytes` to the process's standard output (in text mode on Windows); a reader that went away is an error, not
+// the end of the process.
 [[nodiscard]] std::error_code WriteStandardOutput(std::string_view bytes);
 
 // What makes a saved file's bytes, then its folder's new entry, reach the disk before the save succeeds: given an

@@ -1,6 +1,8 @@
 #pragma once
-// The per-user profile: one file in the native settings format, `<config folder>/Tor`Vel/<executable's name>.conf`,
-// with values under "section/entry". The file is looked at before the settings library may open it: one that exists
+// The per-user profile. On Windows, the registry key HKEY_CURRENT_USER\Software\Tor`Vel\<executable's name>, one
+// key per section, texts as REG_SZ and bytes as REG_BINARY; a value of another type reads as missing. On Linux, one
+// file in the native settings format, `<config folder>/Tor`Vel/<executable's name>.conf`, with values under
+// "section/entry". The file is looked at before the settings library may open it: one that exists
 // but is no regular file, or that cannot be read, is never opened (a named pipe would hold the open for good) and
 // never replaced; reads then find nothing and writes are left undone. A write the system refuses is kept until the
 // caller asks, so that the user can be told once.
@@ -19,7 +21,7 @@ class Profile {
 public:
     static constexpr const char* kOrganisation = "Tor`Vel";
 
-    // The profile's file, in the system's 8-bit encoding.
+    // The profile's file (on Windows, its registry key), in the system's 8-bit encoding.
     [[nodiscard]] static std::string FilePath();
     // Why the profile's file cannot be read: it exists but is no regular file, or it cannot be opened for reading.
     // Nothing when it can be read, or when there is none yet. Never waits, whatever the file is.

@@ -172,6 +172,15 @@ int ScanPlacement(std::string_view text, std::string_view format, WindowPlacemen
     return converted;
 }
 
+bool ReadWholePlacement(std::string_view text, std::string_view format, WindowPlacement& placement)
+{
+    WindowPlacement read = placement;
+    if (ScanPlacement(text, format, read) != kPlacementFields)
+        return false;
+    placement = read;
+    return true;
+}
+
 ShowState ShowStateOf(unsigned showCmd)
 {
     switch (showCmd) {

@@ -50,6 +50,10 @@ void PrintTo(const WindowPlacement& placement, std::ostream* os);
 // converted before the stop keep their new values. Nothing is read outside `text`.
 [[nodiscard]] int ScanPlacement(std::string_view text, std::string_view format, WindowPlacement& placement);
 
+// A stored placement as the keeper takes it: true, with `placement` filled, only when `text` gives all ten numbers
+// through `format`; otherwise `placement` is left as it was, however much of it the text gave.
+[[nodiscard]] bool ReadWholePlacement(std::string_view text, std::string_view format, WindowPlacement& placement);
+
 // How a show command leaves the window.
 enum class ShowState { Normal, Minimised, Maximised };
 

@@ -18,8 +18,7 @@
 
 namespace {
 
-// The attributes a replaced file passes on to the file that replaces it; read-only never comes to that, since a
-// read-only file is not replaced.
+// The attributes a replaced file passes on to the file that replaces it; a read-only file is never replaced.
 constexpr DWORD kKeptAttributes =
     FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
 constexpr DWORD kAllSharing = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
@@ -147,6 +146,9 @@ std::error_code SaveFileContents(const std::string& path, std::string_view bytes
         return LastSystemError();
     if (former != INVALID_FILE_ATTRIBUTES && (former & FILE_ATTRIBUTE_DIRECTORY) != 0)
         return std::make_error_code(std::errc::is_a_directory);
+    // A read-only file is one its owner asked to keep: refused as Windows refuses to write it.
+    if (former != INVALID_FILE_ATTRIBUTES && (former & FILE_ATTRIBUTE_READONLY) != 0)
+        return SystemError(ERROR_ACCESS_DENIED);
     TemporaryFile file(FolderOf(target));
     if (file.error())
         return file.error();

@@ -84,6 +84,21 @@ TEST(WindowPlacementText, MembersReadBeforeAStopKeepTheirValuesTheRestStayAsThey
     EXPECT_EQ(placement, (WindowPlacement{2, 3, {-5, 9}, {9, 9}, {9, 9, 9, 9}}));
 }
 
+TEST(WindowPlacementText, OnlyAWholePlacementIsTaken)
+{
+    const WindowPlacement before{2, 3, {4, 5}, {6, 7}, {8, 9, 10, 11}};
+    const char* const partial[] = {"", "0,1,-1,-1", "0,1,x,-1,-1,-1,150,120,768,540",
+                                   "0 ,1,-1,-1,-1,-1,150,120,768,540"};
+    for (const char* text : partial) {
+        WindowPlacement placement = before;
+        EXPECT_FALSE(ReadWholePlacement(text, kPlacementFormat, placement)) << text;
+        EXPECT_EQ(placement, before) << text;
+    }
+    WindowPlacement placement = before;
+    EXPECT_TRUE(ReadWholePlacement(std::string(kExampleText) + " and more", kPlacementFormat, placement));
+    EXPECT_EQ(placement, kExample);
+}
+
 TEST(WindowPlacementText, UnsignedTakesANegativeNumberModulo2To32)
 {
     WindowPlacement placement;

@@ -112,12 +112,7 @@ bool CPlacementKeeper::HookWindow(QWidget* window)
 
 bool CPlacementKeeper::LoadPlacement(WindowPlacement& placement) const
 {
-    const std::string text = Profile::GetString(m_strSection.c_str(), m_strEntry.c_str());
-    WindowPlacement read;
-    if (ScanPlacement(text, m_strFormat, read) != kPlacementFields)
-        return false;
-    placement = read;
-    return true;
+    return ReadWholePlacement(Profile::GetString(m_strSection.c_str(), m_strEntry.c_str()), m_strFormat, placement);
 }
 
 bool CPlacementKeeper::WindowProc(QEvent* event)

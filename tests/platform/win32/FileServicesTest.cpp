@@ -106,6 +106,18 @@ TEST(Win32ReportFile, ReplacesAnExistingFileWholeAndKeepsItsAttributes)
     EXPECT_EQ(FolderEntries(folder.path()), std::vector<std::string>{"Records.txt"});
 }
 
+TEST(Win32ReportFile, ReadOnlyFileKeepsItsContentsAndTheSaveIsRefused)
+{
+    const TempFolder folder;
+    const std::string path = folder.Write("Records.txt", "old report");
+    ASSERT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
+    const std::error_code error = WriteReportFile("new report", path);
+    EXPECT_EQ(error, std::errc::permission_denied);
+    EXPECT_EQ(ReadBytes(path), "old report");
+    EXPECT_EQ(FolderEntries(folder.path()), std::vector<std::string>{"Records.txt"});
+    SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
 // A report saved through a link reaches the file the link leads to, and the link stays a link.
 TEST(Win32ReportFile, SaveThroughALinkWritesTheFileItLeadsTo)
 {

@@ -13,8 +13,8 @@ public:
     {
         HWND window = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
         if (window == nullptr)
-            FAIL() << "no window can be opened: run the Windows suites with a display, under xvfb-run "
-                      "(make test-windows does)";
+            FAIL() << "no window can be opened: run the windowed suites through wine-gui-run, which gives each "
+                      "its own display (CTest does)";
         DestroyWindow(window);
     }
 };

@@ -1,51 +1,50 @@
 #pragma once
-// Pumps this thread's messages until a condition holds or a time limit passes, so that a test waits for what a window
-// does without ever sleeping blindly. Keyboard messages of a modeless dialog go through its dialog manager first.
+// Message pumping for tests that drive real windows: the thread's messages are dispatched until a condition holds
+// or a time limit passes; the wait in between is a wait for the next message, never a bare sleep. Keyboard messages
+// for a modeless dialog go through its dialog manager first, as the program's own loop sends them.
 
 #include <windows.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace testing_support {
 
-// Long enough for the slowest start of a window under Wine on a loaded machine.
+// How long a test waits for a window to do what it was asked: long enough for a window's first start under Wine on
+// a loaded machine.
 inline constexpr DWORD kPumpLimitMs = 20000;
 
-// Dispatches every message that is waiting; returns false once WM_QUIT is seen.
-inline bool PumpWaitingMessages()
+// Dispatches every message waiting for the thread, paints included.
+inline void PumpPendingMessages()
 {
-    MSG message{};
+    MSG message;
     while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-        if (message.message == WM_QUIT)
-            return false;
         HWND active = GetActiveWindow();
-        if (active != nullptr && IsDialogMessageA(active, &message))
+        char className[8] = {};
+        if (active != nullptr && GetClassNameA(active, className, sizeof className) > 0 &&
+            lstrcmpA(className, "#32770") == 0 && IsDialogMessageA(active, &message))
             continue;
         TranslateMessage(&message);
         DispatchMessageA(&message);
     }
-    return true;
 }
 
-// Pumps until `condition` holds (checked first, and after each batch of messages); false when `limitMs` passed.
-inline bool PumpUntil(const std::function<bool()>& condition, DWORD limitMs = kPumpLimitMs)
+// Dispatches the thread's messages until `done` holds; false when it still does not after `limitMs`.
+inline bool PumpUntil(const std::function<bool()>& done, DWORD limitMs = kPumpLimitMs)
 {
     const ULONGLONG end = GetTickCount64() + limitMs;
-    while (!condition()) {
+    for (;;) {
+        PumpPendingMessages();
+        if (done())
+            return true;
         const ULONGLONG now = GetTickCount64();
         if (now >= end)
             return false;
-        MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(end - now), QS_ALLINPUT, MWMO_INPUTAVAILABLE);
-        if (!PumpWaitingMessages())
-            return false;
+        // Some of what a window does arrives without a message (the display's own events): look again soon.
+        constexpr ULONGLONG kLookAgainMs = 20;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(std::min(end - now, kLookAgainMs)),
+                                  QS_ALLINPUT);
     }
-    return true;
-}
-
-// Lets the window manager settle: every message waiting now and what they post in turn, until none is left.
-inline void PumpPending()
-{
-    PumpUntil([] { return GetQueueStatus(QS_ALLINPUT) == 0; }, 2000);
 }
 
 }  // namespace testing_support
