@@ -1,7 +1,6 @@
 #pragma once
 // Message pumping for tests that drive real windows: the thread's messages are dispatched until a condition holds
-// or a time limit passes; the wait in between is a wait for the next message, never a bare sleep. Keyboard messages
-// for a modeless dialog go through its dialog manager first, as the program's own loop sends them.
+// or a time limit passes; the wait in between is a wait for the next message, never a bare sleep.
 
 #include <windows.h>
 
@@ -14,15 +13,18 @@ namespace testing_support {
 // a loaded machine.
 inline constexpr DWORD kPumpLimitMs = 20000;
 
-// Dispatches every message waiting for the thread, paints included.
+// Dispatches every message waiting for the thread, paints included. While a dialog is active each message goes as
+// the dialog manager's own loop sends it: through the thread's message filter (the program's shortcuts), then the
+// dialog's keyboard handling.
 inline void PumpPendingMessages()
 {
     MSG message;
     while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
         HWND active = GetActiveWindow();
         char className[8] = {};
-        if (active != nullptr && GetClassNameA(active, className, sizeof className) > 0 &&
-            lstrcmpA(className, "#32770") == 0 && IsDialogMessageA(active, &message))
+        const bool dialog = active != nullptr && GetClassNameA(active, className, sizeof className) > 0 &&
+                            lstrcmpA(className, "#32770") == 0;
+        if (dialog && (CallMsgFilterA(&message, MSGF_DIALOGBOX) || IsDialogMessageA(active, &message)))
             continue;
         TranslateMessage(&message);
         DispatchMessageA(&message);

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <commctrl.h>
 #include <shlobj.h>
 
+#include <array>
 #include <string>
 
 #include "platform/MessageBox.h"
@@ -14,6 +16,7 @@
 #include "support/TempFolder.h"
 #include "support/win32/ExpectedWindow.h"
 #include "support/win32/MessageBoxAnswer.h"
+#include "support/win32/MessagePump.h"
 #include "support/win32/ProfileReset.h"
 #include "support/win32/UserInput.h"
 #include "support/win32/WindowSearch.h"
@@ -125,6 +128,22 @@ TEST_F(SetKSPath, AskForModFolderStoresTheConfirmedFolderAndNothingWhenCancelled
     EXPECT_EQ(Profile::GetString(kConfigSection, kKestroPathEntry), "C:\\New");
 }
 
+// The text of the selected item of the browser's folder tree.
+std::string SelectedTreeText(HWND browser)
+{
+    for (HWND tree : testing_support::ChildrenOfClass(browser, WC_TREEVIEWA)) {
+        TVITEMA item{};
+        std::array<char, MAX_PATH> text{};
+        item.mask = TVIF_TEXT;
+        item.hItem = reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_CARET, 0));
+        item.pszText = text.data();
+        item.cchTextMax = static_cast<int>(text.size());
+        if (item.hItem != nullptr && SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item)))
+            return text.data();
+    }
+    return {};
+}
+
 // The folder browser is the shell's own window: the test selects in it as the browser's owner would and confirms
 // or cancels it with its buttons.
 class FolderBrowser : public SetKSPath {
@@ -163,8 +182,12 @@ TEST_F(FolderBrowser, ChosenFolderReplacesTheTypedTextWithItsFullPath)
     const std::string windowsPath = folder.path().string();
     LPITEMIDLIST item = ILCreateFromPathA(windowsPath.c_str());
     ASSERT_NE(item, nullptr);
+    const std::string leaf = folder.path().filename().string();
     const std::string shown = BrowseAndAnswer("C:\\typed", [&](HWND browser) {
         SendMessageA(browser, kSelectPath, FALSE, reinterpret_cast<LPARAM>(item));
+        // The browser fills its tree as it goes: OK once the folder is the tree's selection.
+        EXPECT_TRUE(testing_support::PumpUntil([&] { return SelectedTreeText(browser) == leaf; }))
+            << SelectedTreeText(browser);
         Click(GetDlgItem(browser, IDOK));
     });
     ILFree(item);
