@@ -97,9 +97,15 @@ bench: deps-test
 	cmake --build $(WIN64_DIR) -j $(JOBS)
 	bench/run-all $(BUILD_DIR) $(WIN64_DIR)
 
-# Regenerates the README's picture of the main window on the demo mod folder, headless.
-screenshot: build
+# Regenerates the README's pictures of the main window on the demo mod folder, headless: the Linux window, and the
+# Windows window of the 64-bit build under Wine on a display of its own.
+screenshot: build deps-windows
 	XDG_CONFIG_HOME=$$(mktemp -d) ./$(BUILD_DIR)/app/zentrik_screenshot examples/demo-mod docs/screenshot.png
+	$(call install_packages,xvfb xauth)
+	$(call configure_windows,$(WIN64_DIR),x86_64,$(BUILD_TYPE))
+	cmake --build $(WIN64_DIR) -j $(JOBS) --target zentrik_screenshot
+	$(WIN64_DIR)/wine-gui-run $(WIN64_DIR)/app/zentrik_screenshot.exe Z:$(abspath examples/demo-mod) \
+	  Z:$(abspath docs/screenshot-windows.png)
 
 # The Debian package, $(BUILD_DIR)/zentrik_<version>_<arch>.deb, its dependencies computed from the program's libraries.
 package: deps-package build
