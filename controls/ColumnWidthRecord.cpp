@@ -28,6 +28,11 @@ bool IsDamaged(const std::vector<int>& widths)
 
 }  // namespace
 
+int ClampColumnWidth(int width)
+{
+    return std::clamp(width, 0, kMaxColumnWidth);
+}
+
 ByteRecord EncodeColumnWidths(const std::vector<int>& widths)
 {
     ByteRecord record;

@@ -6,6 +6,12 @@
 
 using ByteRecord = std::vector<unsigned char>;
 
+// The widest column the list makes: the platforms' headers keep no more than 16 bits of a width.
+inline constexpr int kMaxColumnWidth = 32767;
+
+// `width` limited to 0 .. kMaxColumnWidth, as a column takes it from the definitions or from a record.
+[[nodiscard]] int ClampColumnWidth(int width);
+
 // The record of these widths, item i at offset 4 + 4i.
 [[nodiscard]] ByteRecord EncodeColumnWidths(const std::vector<int>& widths);
 

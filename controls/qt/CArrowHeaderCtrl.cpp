@@ -2,7 +2,6 @@
 
 #include <QPainter>
 #include <QStyleOptionHeader>
-#include <algorithm>
 
 #include "controls/HeaderItemGeometry.h"
 #include "controls/qt/QtRect.h"
@@ -108,5 +107,5 @@ void CArrowHeaderCtrl::Serialize(const ByteRecord& record)
 {
     const std::vector<int> widths = DecodeColumnWidths(record, count());
     for (std::size_t i = 0; i < widths.size(); ++i)
-        resizeSection(static_cast<int>(i), std::clamp(widths[i], 0, kMaxWidth));
+        resizeSection(static_cast<int>(i), ClampColumnWidth(widths[i]));
 }

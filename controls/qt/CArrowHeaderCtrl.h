@@ -27,10 +27,8 @@ public:
 
     // Storing: the width record of every section, by logical index.
     [[nodiscard]] ByteRecord Serialize() const;
-    // Loading: applies the record's widths as DecodeColumnWidths gives them, each clamped to 0 .. kMaxWidth.
+    // Loading: applies the record's widths as DecodeColumnWidths gives them, each through ClampColumnWidth.
     void Serialize(const ByteRecord& record);
-
-    static constexpr int kMaxWidth = 32767;
 
 protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "controls/ColumnDefinitions.h"
+#include "controls/ColumnSort.h"
+#include "controls/ColumnWidthRecord.h"
 #include "controls/RowComparison.h"
 #include "controls/qt/CollatedRowOrder.h"
 #include "controls/qt/RecordListModel.h"
@@ -49,7 +51,7 @@ bool CSortableListCtrl::CreateColumns(const std::string& definitions)
     for (const ColumnDefinition& column : ParseColumnDefinitions(definitions)) {
         const int index = m_nColumnCount++;
         m_model->AppendColumn(column.title);
-        m_header->resizeSection(index, std::clamp(column.width, 0, CArrowHeaderCtrl::kMaxWidth));
+        m_header->resizeSection(index, ClampColumnWidth(column.width));
     }
     return true;
 }
@@ -137,7 +139,7 @@ void CSortableListCtrl::SortByColumn(int column, bool ascending)
 
 void CSortableListCtrl::OnColumnClick(int column)
 {
-    SortByColumn(column, column == m_nSortColumn ? !m_bAscending : true);
+    SortByColumn(column, ClickSortsAscending(column, m_nSortColumn, m_bAscending));
 }
 
 std::string CSortableListCtrl::ProfileEntry() const

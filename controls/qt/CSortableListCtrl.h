@@ -19,9 +19,8 @@ public:
     explicit CSortableListCtrl(int controlId, QWidget* parent = nullptr);
     ~CSortableListCtrl() override;
 
-    // Appends the columns of a column-definition string, left-aligned, widths clamped to 0 ..
-    // CArrowHeaderCtrl::kMaxWidth. Qt's column insertion cannot fail, so the whole definition string is always used and
-    // the result is true.
+    // Appends the columns of a column-definition string, left-aligned, widths through ClampColumnWidth. Qt's column
+    // insertion cannot fail, so the whole definition string is always used and the result is true.
     bool CreateColumns(const std::string& definitions);
 
     // Removes every row and its row data.

@@ -23,6 +23,13 @@ TEST(ColumnWidthRecord, ExtremeWidthsEncodeAsTheirFourBytes)
     EXPECT_EQ(DecodeColumnWidths(EncodeColumnWidths(widths), 3), widths);
 }
 
+TEST(ColumnWidthRecord, WidthsAreClampedToWhatAHeaderKeeps)
+{
+    const std::pair<int, int> cases[] = {{-2147483647 - 1, 0}, {-1, 0},    {0, 0},         {60, 60},
+                                         {32767, 32767},       {32768, 32767}, {2147483647, 32767}};
+    for (const auto& [width, clamped] : cases) EXPECT_EQ(ClampColumnWidth(width), clamped) << width;
+}
+
 TEST(ColumnWidthRecord, EmptyTableGivesCountOnly)
 {
     EXPECT_EQ(EncodeColumnWidths({}), (ByteRecord{0, 0, 0, 0}));

@@ -9,10 +9,11 @@
 #include "controls/ColumnWidthRecord.h"
 #include "controls/qt/CSortableListCtrl.h"
 #include "platform/Profile.h"
+#include "support/ListSample.h"
 
 namespace {
 
-constexpr const char* kSpec = "Map Name,100; Physics, 50; Game Type, 100; Mode, 70; Route, 50; Time, 60;";
+constexpr const char* kSpec = kListSpec;
 const std::vector<int> kSpecWidths = {100, 50, 100, 70, 50, 60};
 
 // A list of six columns whose rows each carry the file index they were added with.
@@ -36,26 +37,12 @@ protected:
 
     void AddSample()
     {
-        Add({"q3dm17", "vq3", "Kestro Run", "None", "None", "1:02.300"}, 0);
-        Add({"arena_3", "cpm", "Kestro Run", "None", "None", "0:59.999"}, 1);
-        Add({"st1", "vq3", "Pennantrun", "Race", "2", "10:00.000"}, 2);
-        Add({"Bug_9", "cpm", "Stuntplay", "Kestro", "10", "9:59.999"}, 3);
-        Add({"ztn3", "vq3", "Stuntplay", "Kestro", "9", "CRC error"}, 4);
+        for (const ListRowData& row : SampleRows()) Add(row.texts, row.fileIndex);
     }
 
-    std::vector<std::string> Column(int column) const
-    {
-        std::vector<std::string> texts;
-        for (int row = 0; row < m_list->GetRowCount(); ++row) texts.push_back(m_list->GetRowText(row, column));
-        return texts;
-    }
+    std::vector<std::string> Column(int column) const { return ColumnTexts(*m_list, column); }
 
-    std::vector<int> FileIndices() const
-    {
-        std::vector<int> indices;
-        for (int row = 0; row < m_list->GetRowCount(); ++row) indices.push_back(m_list->GetRowFileIndex(row));
-        return indices;
-    }
+    std::vector<int> FileIndices() const { return ::FileIndices(*m_list); }
 
     void ClickTitle(int column)
     {
