@@ -2,6 +2,10 @@
 
 #include <vector>
 
+// windows.h's macro of that name would turn the shared function into the system's LoadAcceleratorsA.
+#ifdef LoadAccelerators
+#undef LoadAccelerators
+#endif
 #include "res/Accelerator.h"
 
 AcceleratorTable::AcceleratorTable(int tableId)

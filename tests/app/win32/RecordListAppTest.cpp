@@ -11,6 +11,10 @@
 #include "outputs/OutputMessages.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
+// windows.h's macro of that name would turn the shared function into the system's LoadAcceleratorsA.
+#ifdef LoadAccelerators
+#undef LoadAccelerators
+#endif
 #include "res/Accelerator.h"
 #include "res/Resource.h"
 #include "support/ModFolder.h"
@@ -124,8 +128,13 @@ TEST_F(RecordListAppTest, EveryShortcutOfTable132ReachesTheMainWindow)
     bool quitHid = false;
     const ExpectedWindow main("main window", kDialogClass, kMainCaption, [&](HWND window) {
         CSortableListCtrl& list = app.mainWindow()->m_listRecords;
-        SetFocus(list.GetSafeHwnd());
-        testing_support::PressKey('A', true);
+        // The user's hand on the list: a box that closed gives no window the focus back here, as no window manager runs.
+        const auto press = [window, &list](WORD key) {
+            SetForegroundWindow(window);
+            SetFocus(list.GetSafeHwnd());
+            testing_support::PressKey(key, true);
+        };
+        press('A');
         allSelected = PumpUntil([&list] {
             int selected = 0;
             for (int row = list.GetNextSelectedRow(-1); row >= 0; row = list.GetNextSelectedRow(row)) ++selected;
@@ -140,7 +149,7 @@ TEST_F(RecordListAppTest, EveryShortcutOfTable132ReachesTheMainWindow)
             rows.push_back(texts);
         }
         expectedClipboard = ClipboardText(rows);
-        testing_support::PressKey('C', true);
+        press('C');
         PumpUntil([&clipboard, &expectedClipboard] {
             if (!OpenClipboard(nullptr))
                 return false;
@@ -158,18 +167,20 @@ TEST_F(RecordListAppTest, EveryShortcutOfTable132ReachesTheMainWindow)
                 saveAsShown = true;
                 Click(GetDlgItem(box, IDCANCEL));
             });
-            testing_support::PressKey('S', true);
+            press('S');
             PumpUntil([&saveAs] { return saveAs.shown(); });
         }
         {
             const ExpectedMessageBox question(kIdCancel);
-            testing_support::PressKey(VK_DELETE, true);
+            press(VK_DELETE);
             PumpUntil([&question] { return question.seen().has_value(); });
             deleteQuestion = question.seen();
         }
         // Quit ends the modal run, which hides the window at once and destroys it once the run takes over again.
-        testing_support::PressKey('W', true);
+        press('W');
         quitHid = PumpUntil([window] { return IsWindowVisible(window) == FALSE; });
+        if (!quitHid)
+            PostMessageA(window, WM_COMMAND, IDCANCEL, 0);
     });
     app.InitInstance();
     EXPECT_TRUE(allSelected) << "Ctrl+A";

@@ -11,7 +11,7 @@ namespace testing_support {
 
 // How long a test waits for a window to do what it was asked: long enough for a window's first start under Wine on
 // a loaded machine.
-inline constexpr DWORD kPumpLimitMs = 20000;
+inline constexpr DWORD kPumpLimitMs = 10000;
 
 // Dispatches every message waiting for the thread, paints included. While a dialog is active each message goes as
 // the dialog manager's own loop sends it: through the thread's message filter (the program's shortcuts), then the
