@@ -104,7 +104,7 @@ screenshot: build deps-windows
 	$(call install_packages,xvfb xauth)
 	$(call configure_windows,$(WIN64_DIR),x86_64,$(BUILD_TYPE))
 	cmake --build $(WIN64_DIR) -j $(JOBS) --target zentrik_screenshot
-	$(WIN64_DIR)/wine-gui-run $(WIN64_DIR)/app/zentrik_screenshot.exe Z:$(abspath examples/demo-mod) \
+	$(WIN64_DIR)/wine-gui-run $(WIN64_DIR)/app/zentrik_screenshot.exe "$$(echo 'Z:$(abspath examples/demo-mod)' | tr / '\\')" \
 	  Z:$(abspath docs/screenshot-windows.png)
 
 # The Debian package, $(BUILD_DIR)/zentrik_<version>_<arch>.deb, its dependencies computed from the program's libraries.
