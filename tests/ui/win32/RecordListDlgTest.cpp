@@ -293,6 +293,35 @@ TEST_F(RecordListDlgTest, AboutComesFromSystemCommands16To31AndTheSystemMenuEnds
     }
 }
 
+// A right click's menu: the band, then Copy, Delete, Select All, a separator, Quit and About; Copy and Delete greyed
+// while no row is selected.
+TEST_F(RecordListDlgTest, ContextMenuGreysCopyAndDeleteWithoutASelection)
+{
+    Open(m_mod.path());
+    HMENU menu = m_dialog.contextMenu().GetSafeHmenu();
+    ASSERT_NE(menu, nullptr);
+    const std::vector<UINT> expectedIds = {0, static_cast<UINT>(kIdCopy), static_cast<UINT>(kIdDelete),
+                                           static_cast<UINT>(kIdSelectAll), 0, static_cast<UINT>(kIdQuit),
+                                           static_cast<UINT>(kIdAbout)};
+    ASSERT_EQ(GetMenuItemCount(menu), static_cast<int>(expectedIds.size()));
+    for (std::size_t i = 1; i < expectedIds.size(); ++i)
+        EXPECT_EQ(GetMenuItemID(menu, static_cast<int>(i)), expectedIds[i]) << i;
+    for (const bool selected : {false, true}) {
+        m_dialog.m_listRecords.SetRowSelected(2, selected);
+        std::vector<bool> greyed;
+        const ExpectedWindow shown("context menu", "#32768", "", [&](HWND) {
+            for (const int command : {kIdCopy, kIdDelete, kIdSelectAll, kIdQuit, kIdAbout})
+                greyed.push_back((GetMenuState(menu, static_cast<UINT>(command), MF_BYCOMMAND) & MF_GRAYED) != 0);
+            EndMenu();
+        });
+        RECT list{};
+        GetWindowRect(List(), &list);
+        SendMessageA(m_dialog.GetSafeHwnd(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(List()),
+                     MAKELPARAM(list.left + 20, list.top + 40));
+        EXPECT_EQ(greyed, (std::vector<bool>{!selected, !selected, false, false, false})) << selected;
+    }
+}
+
 TEST_F(RecordListDlgTest, PlacementAndWidthsWrittenAtCloseAreAppliedAtTheNextStart)
 {
     Open(m_mod.path());
