@@ -14,7 +14,7 @@ WIN64_DIR ?= build-win64
 # `make run` installs only RUN_PACKAGES.
 RUN_PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libcli11-dev
 TEST_PACKAGES := libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth fonts-dejavu-core clang libclang-rt-14-dev
-WINDOWS_PACKAGES := g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix wine64 googletest libcli11-dev zip
+WINDOWS_PACKAGES := g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix wine64 googletest libcli11-dev zip nsis
 PACKAGE_PACKAGES := dpkg-dev file desktop-file-utils appstream lintian man-db
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
@@ -112,7 +112,8 @@ package: deps-package build
 	cmake --build $(BUILD_DIR) --target package
 
 # The Windows builds: the 32-bit one into $(WIN32_DIR) (built, not run: this kernel runs no 32-bit code) and the
-# 64-bit one into $(WIN64_DIR), each with its tests and zentrik.exe, statically linked, zipped beside it.
+# 64-bit one into $(WIN64_DIR), each with its tests and zentrik.exe, statically linked, and beside it the zip
+# (zentrik-<version>-win32.zip, -win64.zip) and the installer (zentrik-<version>-win32-setup.exe, -win64-setup.exe).
 define configure_windows
 	cmake -S . -B $(1) -G Ninja -DCMAKE_BUILD_TYPE=$(3) -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-$(2)-w64-mingw32.cmake \
 	  -DZENTRIK_LINUX_PROGRAM=$(abspath $(BUILD_DIR))/app/zentrik
@@ -120,9 +121,9 @@ endef
 
 windows: deps-windows
 	$(call configure_windows,$(WIN32_DIR),i686,$(BUILD_TYPE))
-	cmake --build $(WIN32_DIR) -j $(JOBS) --target all zentrik_zip
+	cmake --build $(WIN32_DIR) -j $(JOBS)
 	$(call configure_windows,$(WIN64_DIR),x86_64,$(BUILD_TYPE))
-	cmake --build $(WIN64_DIR) -j $(JOBS) --target all zentrik_zip
+	cmake --build $(WIN64_DIR) -j $(JOBS)
 
 # The Windows suites: the 64-bit build's tests under wine64, in the build's own Wine prefix; the reports of the two
 # programs are compared when the Linux program is built.

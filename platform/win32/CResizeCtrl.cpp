@@ -2,26 +2,9 @@
 
 #include <windowsx.h>
 
+#include "platform/win32/WindowDc.h"
+
 namespace {
-
-// A window's own device context, given back when it goes.
-class WindowDC {
-public:
-    explicit WindowDC(HWND window) : m_hWnd(window), m_hDC(GetDC(window)) {}
-    ~WindowDC()
-    {
-        if (m_hDC != nullptr)
-            ReleaseDC(m_hWnd, m_hDC);
-    }
-    WindowDC(const WindowDC&) = delete;
-    WindowDC& operator=(const WindowDC&) = delete;
-
-    [[nodiscard]] HDC get() const { return m_hDC; }
-
-private:
-    HWND m_hWnd;
-    HDC m_hDC;
-};
 
 // The grip's square in a client area of `client`'s size.
 RECT GripSquare(SIZE client)
@@ -188,9 +171,9 @@ void CResizeCtrl::OnPaint() const
     RECT grip = GripRect();
     if (IsRectEmpty(&grip))
         return;
-    const WindowDC dc(GetHookedWindow());
-    if (dc.get() != nullptr)
-        DrawFrameControl(dc.get(), &grip, DFC_SCROLL, DFCS_SCROLLSIZEGRIP);
+    const WindowDc dc(GetHookedWindow());
+    if (dc.Get() != nullptr)
+        DrawFrameControl(dc.Get(), &grip, DFC_SCROLL, DFCS_SCROLLSIZEGRIP);
 }
 
 LRESULT CResizeCtrl::OnNcHitTest(LPARAM point, LRESULT passedOn) const

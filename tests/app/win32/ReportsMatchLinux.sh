@@ -11,11 +11,7 @@ exe=$2
 linux=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+. "$(dirname "$0")/Checks.sh"
 
 # A valid 40-byte record block for a time in milliseconds: kind 2, the checksum of bytes 4 to 39, the time.
 block() {
@@ -93,5 +89,4 @@ status=$?
 [ $status = 2 ] || fail "a bad option exited $status"
 grep -q -- '--report' "$work/bad.err" || fail "a bad option did not show the usage: $(cat "$work/bad.err")"
 
-[ $failures = 0 ] && echo "The reports match."
-exit $failures
+passed "The reports match."

@@ -1,0 +1,86 @@
+; Zentrik's installer for Windows, built by makensis from cmake/WindowsPackages.cmake, which defines VERSION,
+; PROGRAM (zentrik.exe), README and LICENCE (the texts with CR LF line ends) and OUTFILE, and picks the target.
+; It installs for the current user only, so it needs no administrator rights: the program folder under the user's
+; local application data, a Start menu entry with the program's icon, and an entry in Apps & features (the user's
+; uninstall key). The uninstaller removes all of that; the user's settings (the registry key the program writes)
+; stay unless the user says so, or passes /REMOVESETTINGS to a silent uninstall (/S).
+
+Unicode true
+; The downloads are named zentrik-<version>-<system>-setup.exe, which makensis would warn about.
+!pragma warning disable 9000
+!include MUI2.nsh
+!include FileFunc.nsh
+!include LogicLib.nsh
+
+!define PRODUCT "Zentrik"
+!define PUBLISHER "Tor`Vel"
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${PRODUCT}"
+; The program keeps its settings under the company's key and the executable's name.
+!define COMPANY_KEY "Software\${PUBLISHER}"
+!define SETTINGS_KEY "${COMPANY_KEY}\zentrik"
+!define SHORTCUT "$SMPROGRAMS\${PRODUCT}.lnk"
+
+Name "${PRODUCT}"
+OutFile "${OUTFILE}"
+RequestExecutionLevel user
+InstallDir "$LOCALAPPDATA\Programs\${PRODUCT}"
+InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
+SetCompressor /SOLID lzma
+ManifestDPIAware true
+
+!insertmacro MUI_PAGE_LICENSE "${LICENCE}"
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!define MUI_FINISHPAGE_RUN "$INSTDIR\zentrik.exe"
+!insertmacro MUI_PAGE_FINISH
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+!insertmacro MUI_LANGUAGE "English"
+
+Section "Zentrik"
+  SetShellVarContext current
+  SetOutPath "$INSTDIR"
+  File "/oname=zentrik.exe" "${PROGRAM}"
+  File "/oname=README.txt" "${README}"
+  File "/oname=LICENSE.txt" "${LICENCE}"
+  WriteUninstaller "$INSTDIR\uninstall.exe"
+  CreateShortCut "${SHORTCUT}" "$INSTDIR\zentrik.exe" "" "$INSTDIR\zentrik.exe" 0
+
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\zentrik.exe,0"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
+  ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" $0
+SectionEnd
+
+Section "Uninstall"
+  SetShellVarContext current
+  Delete "${SHORTCUT}"
+  Delete "$INSTDIR\zentrik.exe"
+  Delete "$INSTDIR\README.txt"
+  Delete "$INSTDIR\LICENSE.txt"
+  Delete "$INSTDIR\uninstall.exe"
+  ; Only when empty: whatever the user put there stays.
+  RMDir "$INSTDIR"
+  DeleteRegKey HKCU "${UNINSTALL_KEY}"
+
+  ${GetParameters} $0
+  ClearErrors
+  ${GetOptions} $0 "/REMOVESETTINGS" $1
+  ${If} ${Errors}
+    MessageBox MB_YESNO|MB_ICONQUESTION|MB_DEFBUTTON2 \
+      "Also remove Zentrik's settings (the mod folder, the window's place and the column widths)?" \
+      /SD IDNO IDYES remove
+    Goto done
+  ${EndIf}
+  remove:
+  DeleteRegKey HKCU "${SETTINGS_KEY}"
+  DeleteRegKey /ifempty HKCU "${COMPANY_KEY}"
+  done:
+SectionEnd

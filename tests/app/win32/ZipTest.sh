@@ -1,0 +1,25 @@
+#!/bin/bash
+# ZipTest.sh WINE_RUN ZIP README LICENSE VERSION
+# The portable zip holds exactly zentrik.exe, README.txt and LICENSE.txt at its top: the two texts are the sources'
+# with CR LF line ends, and the program, unpacked, runs.
+set -u
+wine_run=$1
+zip=$(realpath "$2")
+readme=$3
+licence=$4
+version=$5
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/Checks.sh"
+
+(cd "$work" && cmake -E tar xf "$zip") || fail "the zip does not unpack"
+listed=$(cd "$work" && find . -mindepth 1 | sort | tr '\n' ' ')
+[ "$listed" = "./LICENSE.txt ./README.txt ./zentrik.exe " ] || fail "the zip holds: $listed"
+# The sources' lines, each ended by CR LF.
+with_crlf() { sed 's/\r$//; s/$/\r/' "$1"; }
+cmp -s <(with_crlf "$readme") "$work/README.txt" || fail "README.txt is not README.md with CR LF line ends"
+cmp -s <(with_crlf "$licence") "$work/LICENSE.txt" || fail "LICENSE.txt is not LICENSE with CR LF line ends"
+ran=$("$wine_run" "$work/zentrik.exe" --version </dev/null 2>/dev/null | tr -d '\r')
+[ "$ran" = "zentrik $version" ] || fail "the unpacked program says: $ran"
+
+passed "zip holds the program and its texts"
