@@ -130,7 +130,8 @@ windows: deps-windows
 test-windows: deps-windows
 	$(call configure_windows,$(WIN64_DIR),x86_64,$(BUILD_TYPE))
 	cmake --build $(WIN64_DIR) -j $(JOBS)
-	cd $(WIN64_DIR) && ctest --output-on-failure -j $(JOBS)
+	$(call install_packages,xvfb xauth)
+	cd $(WIN64_DIR) && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j $(JOBS)
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(WIN32_DIR) $(WIN64_DIR)
