@@ -97,9 +97,15 @@ bench: deps-test
 	cmake --build $(WIN64_DIR) -j $(JOBS)
 	bench/run-all $(BUILD_DIR) $(WIN64_DIR)
 
-# Regenerates the README's picture of the main window on the demo mod folder, headless.
-screenshot: build
+# Regenerates the README's pictures of the main window on the demo mod folder, headless: the Linux window, and the
+# Windows window of the 64-bit build under Wine on a display of its own.
+screenshot: build deps-windows
 	XDG_CONFIG_HOME=$$(mktemp -d) ./$(BUILD_DIR)/app/zentrik_screenshot examples/demo-mod docs/screenshot.png
+	$(call install_packages,xvfb xauth)
+	$(call configure_windows,$(WIN64_DIR),x86_64,$(BUILD_TYPE))
+	cmake --build $(WIN64_DIR) -j $(JOBS) --target zentrik_screenshot
+	$(WIN64_DIR)/wine-gui-run $(WIN64_DIR)/app/zentrik_screenshot.exe "$$(echo 'Z:$(abspath examples/demo-mod)' | tr / '\\')" \
+	  Z:$(abspath docs/screenshot-windows.png)
 
 # The Debian package, $(BUILD_DIR)/zentrik_<version>_<arch>.deb, its dependencies computed from the program's libraries.
 package: deps-package build
@@ -124,7 +130,8 @@ windows: deps-windows
 test-windows: deps-windows
 	$(call configure_windows,$(WIN64_DIR),x86_64,$(BUILD_TYPE))
 	cmake --build $(WIN64_DIR) -j $(JOBS)
-	cd $(WIN64_DIR) && ctest --output-on-failure -j $(JOBS)
+	$(call install_packages,xvfb xauth)
+	cd $(WIN64_DIR) && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j $(JOBS)
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(WIN32_DIR) $(WIN64_DIR)

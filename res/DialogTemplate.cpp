@@ -26,7 +26,7 @@ const std::vector<DialogTemplate>& Templates()
          376,
          185,
          "Zentrik",
-         kDialogSystemMenu | kDialogSizingBorder | kDialogMinimizeBox | kDialogMaximizeBox,
+         kDialogSystemMenu | kDialogSizingBorder | kDialogMinimizeBox | kDialogMaximizeBox | kDialogAppWindow,
          {
              {kIdQuit, ControlKind::DefaultPushButton, "Quit", 318, 7, 51, 16, kButton},
              {kIdSetPath, ControlKind::PushButton, "Set Path", 318, 159, 51, 11, kButton},
@@ -41,7 +41,7 @@ const std::vector<DialogTemplate>& Templates()
          177,
          138,
          "About Zentrik",
-         0,
+         kDialogCentred | kDialogToolWindow,
          {
              {kIdStatic, ControlKind::GroupBox, "About ...", 7, 7, 163, 124, kStyleVisible},
              {kIdStatic, ControlKind::Icon, "", 17, 23, 20, 20, kStyleVisible, kIconApp},
@@ -51,7 +51,7 @@ const std::vector<DialogTemplate>& Templates()
          317,
          47,
          "Set Kestro Path :",
-         kDialogSystemMenu,
+         kDialogSystemMenu | kDialogModalFrame,
          {
              {kIdSet, ControlKind::DefaultPushButton, "Set", 260, 7, 50, 14, kButton},
              {kIdCancelButton, ControlKind::PushButton, "Cancel", 260, 25, 50, 15, kButton},

@@ -11,6 +11,10 @@ inline constexpr unsigned kDialogSystemMenu = 0x1;    // system menu and close b
 inline constexpr unsigned kDialogSizingBorder = 0x2;  // the user can resize the window
 inline constexpr unsigned kDialogMinimizeBox = 0x4;
 inline constexpr unsigned kDialogMaximizeBox = 0x8;
+inline constexpr unsigned kDialogModalFrame = 0x10;  // the raised frame of a modal dialog
+inline constexpr unsigned kDialogCentred = 0x20;     // opens centred on the screen
+inline constexpr unsigned kDialogToolWindow = 0x40;  // a small caption over a thin sunken edge
+inline constexpr unsigned kDialogAppWindow = 0x80;   // has a button of its own on the taskbar
 
 struct DialogTemplate {
     int id;

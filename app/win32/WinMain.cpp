@@ -1,5 +1,4 @@
-// Zentrik on Windows: the records report and the other command-line actions, as on Linux. The window comes with a
-// later version; until then a start without arguments says so.
+// Zentrik on Windows: the records window, or the records report and the other command-line actions, as on Linux.
 #include <windows.h>
 
 #include <cstdio>
@@ -8,13 +7,9 @@
 
 #include "app/CommandLine.h"
 #include "app/CommandLineRun.h"
-#include "platform/MessageBox.h"
+#include "app/win32/CRecordListApp.h"
 
 namespace {
-
-constexpr const char* kWindowComesLater =
-    "The window of Zentrik comes with a later version.\n\n"
-    "This version writes the records report from the command line: zentrik --help tells how.";
 
 bool IsUsable(HANDLE handle)
 {
@@ -42,9 +37,15 @@ int WINAPI WinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, LPSTR /*comma
     ConnectStandardStreams();
     // The arguments in the ANSI code page, as the C library splits them; Windows has no toolkit options of its own.
     const CommandLine command = ParseCommandLine(ArgumentsOf(__argc, __argv), {});
-    if (command.action == CommandLine::Action::OpenWindow) {
-        AfxMessageBox(kWindowComesLater, MessageIcon::Information);
-        return kExitSuccess;
+    if (command.action != CommandLine::Action::OpenWindow)
+        return RunWithoutWindow(command, std::cout, std::cerr);
+    if (command.modFolder) {
+        if (const std::string error = ModFolderError(*command.modFolder); !error.empty()) {
+            std::cerr << error;
+            return kExitFailure;
+        }
     }
-    return RunWithoutWindow(command, std::cout, std::cerr);
+    CRecordListApp app(command.modFolder);
+    app.InitInstance();
+    return kExitSuccess;
 }

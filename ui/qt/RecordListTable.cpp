@@ -1,8 +1,7 @@
 #include "ui/qt/RecordListTable.h"
 
-#include <iterator>
-
 #include "controls/qt/CSortableListCtrl.h"
+#include "ui/ListRows.h"
 
 void RecordListTable::DeleteAllRows()
 {
@@ -11,15 +10,7 @@ void RecordListTable::DeleteAllRows()
 
 void RecordListTable::AppendRows(std::vector<RecordTexts>& rows)
 {
-    std::vector<ListRowData> added;
-    added.reserve(rows.size());
-    int fileIndex = m_list.GetRowCount();
-    for (RecordTexts& texts : rows) {
-        added.push_back(ListRowData{
-            std::vector<std::string>(std::make_move_iterator(texts.begin()), std::make_move_iterator(texts.end())),
-            fileIndex++});
-    }
-    m_list.AppendRows(std::move(added));
+    m_list.AppendRows(ListRowsOf(rows, m_list.GetRowCount()));
 }
 
 int RecordListTable::GetRowCount() const

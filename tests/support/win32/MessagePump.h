@@ -9,14 +9,23 @@
 
 namespace testing_support {
 
-// How long a test waits for a window to do what it was asked.
+// How long a test waits for a window to do what it was asked: long enough for a window's first start under Wine on
+// a loaded machine.
 inline constexpr DWORD kPumpLimitMs = 10000;
 
-// Dispatches every message waiting for the thread, paints included.
+// Dispatches every message waiting for the thread, paints included. While a dialog is active each message goes as
+// the dialog manager's own loop sends it: through the thread's message filter (the program's shortcuts), then the
+// dialog's keyboard handling.
 inline void PumpPendingMessages()
 {
     MSG message;
     while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        HWND active = GetActiveWindow();
+        char className[8] = {};
+        const bool dialog = active != nullptr && GetClassNameA(active, className, sizeof className) > 0 &&
+                            lstrcmpA(className, "#32770") == 0;
+        if (dialog && (CallMsgFilterA(&message, MSGF_DIALOGBOX) || IsDialogMessageA(active, &message)))
+            continue;
         TranslateMessage(&message);
         DispatchMessageA(&message);
     }
