@@ -16,6 +16,7 @@
 #include "platform/MessageBox.h"
 #include "res/Resource.h"
 #include "res/StringTable.h"
+#include "ui/ListRowTexts.h"
 #include "ui/qt/AppIcon.h"
 #include "ui/qt/CAboutDlg.h"
 #include "ui/qt/CPlacementKeeper.h"
@@ -176,9 +177,7 @@ void CRecordListDlg::OnSaveRecords()
     const std::string path = AskReportPath();
     if (path.empty())
         return;
-    std::vector<RowTexts> rows;
-    for (int row = 0; row < m_listRecords.GetRowCount(); ++row) rows.push_back(RowTextsOf(row));
-    const SavedReport saved = SaveRecordsReport(rows, m_strPath, path);
+    const SavedReport saved = SaveRecordsReport(AllRowTexts(m_listRecords), m_strPath, path);
     AfxMessageBox(saved.message, saved.written ? MessageIcon::Information : MessageIcon::Error);
 }
 
@@ -197,9 +196,7 @@ std::string CRecordListDlg::AskReportPath()
 
 void CRecordListDlg::OnCopy()
 {
-    std::vector<RowTexts> rows;
-    for (int row = m_listRecords.GetNextSelectedRow(-1); row >= 0; row = m_listRecords.GetNextSelectedRow(row))
-        rows.push_back(RowTextsOf(row));
+    const std::vector<RowTexts> rows = SelectedRowTexts(m_listRecords);
     if (rows.empty())
         return;
     const std::string text = ClipboardText(rows);
@@ -214,19 +211,11 @@ void CRecordListDlg::OnSelectAll()
 
 void CRecordListDlg::OnDelete()
 {
-    int row = m_listRecords.GetNextSelectedRow(-1);
-    if (row < 0)
+    if (m_listRecords.GetNextSelectedRow(-1) < 0)
         return;
     if (AfxMessageBox(kDeleteQuestion, MessageIcon::Warning, MessageButtons::OkCancel) != kIdOk)
         return;
-    while (row >= 0) {
-        // Found before the row goes: every later row then moves up one place.
-        const int next = m_listRecords.GetNextSelectedRow(row);
-        if (!DeleteRecordFileOf(row))
-            return;
-        m_listRecords.DeleteRow(row);
-        row = next < 0 ? -1 : next - 1;
-    }
+    DeleteSelectedRows(m_listRecords, [this](int row) { return DeleteRecordFileOf(row); });
 }
 
 bool CRecordListDlg::DeleteRecordFileOf(int row)
@@ -244,12 +233,4 @@ bool CRecordListDlg::DeleteRecordFileOf(int row)
         return false;
     }
     return true;
-}
-
-RowTexts CRecordListDlg::RowTextsOf(int row) const
-{
-    RowTexts texts;
-    for (std::size_t column = 0; column < texts.size(); ++column)
-        texts[column] = m_listRecords.GetRowText(row, static_cast<int>(column));
-    return texts;
 }

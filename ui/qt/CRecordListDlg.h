@@ -68,7 +68,6 @@ private:
     void OnPaint();
     // The Save As dialog; the chosen full path, or the empty text when it was cancelled.
     [[nodiscard]] static std::string AskReportPath();
-    [[nodiscard]] RowTexts RowTextsOf(int row) const;
     // Deletes the record file of the row; shows the error and returns false when that fails.
     bool DeleteRecordFileOf(int row);
 

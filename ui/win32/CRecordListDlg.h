@@ -67,7 +67,6 @@ private:
     void BuildContextMenu(const std::string& title);
     // The Save As dialog; the chosen full path, or the empty text when it was cancelled.
     [[nodiscard]] std::string AskReportPath() const;
-    [[nodiscard]] RowTexts RowTextsOf(int row) const;
     // Deletes the record file of the row; shows the error and returns false when that fails.
     bool DeleteRecordFileOf(int row);
 
