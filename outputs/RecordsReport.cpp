@@ -64,10 +64,8 @@ constexpr std::size_t kLineOverhead = [] {
 }();
 constexpr std::size_t kLineRoomBeyondTexts = kLineOverhead + kLeaderBlock;
 
-// Room for the title block and the six section heads, and a rule line's width per row: one allocation in the common
-// case.
+// Room for the title block and the six section heads beside the record lines': the text is made once, never grown.
 constexpr std::size_t kFixedLength = 1024 + kSections.size() * 4 * kRuleWidth;
-constexpr std::size_t kLineLengthGuess = kRuleWidth + 8;
 
 // The report's text written in place: room is made in the string ahead of the writing (so a line is written through
 // a pointer, without a length check per piece), and the string is cut to what was written at the end.
@@ -301,8 +299,9 @@ void BuildRecordsReport(const std::vector<RowTexts>& rows, std::string_view play
 {
     const SectionRows grouped = GroupBySection(rows);
     report.recordCount = static_cast<int>(grouped.rows.size());
-    ReportText text(report.text,
-                    kFixedLength + playerName.size() + dateText.size() + grouped.rows.size() * kLineLengthGuess);
+    std::size_t linesRoom = kLeaderBlock;
+    for (const std::size_t room : grouped.room) linesRoom += room;
+    ReportText text(report.text, kFixedLength + playerName.size() + dateText.size() + linesRoom);
     AppendTitleBlock(text, playerName, dateText, nameUnits);
     for (std::size_t section = 0; section < kSections.size(); ++section) {
         AppendSectionHead(text);

@@ -27,9 +27,10 @@ int main(int argc, char** argv)
     const CommandLine command = ParseCommandLine(ArgumentsOf(argc, argv), QtApplicationOptions());
     if (command.action != CommandLine::Action::OpenWindow) {
         // No window, so no display needed: the report can be written from a script or a scheduled job. No application
-        // object either, nor its start-up; the C library takes the user's locale as the application object would have
-        // set it.
-        std::setlocale(LC_ALL, "");
+        // object either, nor its start-up. Of the user's locale only what this road reads: the character set (the
+        // title's code page, the name's width) and the language of the system's error texts.
+        std::setlocale(LC_CTYPE, "");
+        std::setlocale(LC_MESSAGES, "");
         return RunWithoutWindow(command, std::cout, std::cerr);
     }
     if (command.modFolder) {
