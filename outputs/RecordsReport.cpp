@@ -64,7 +64,8 @@ constexpr std::size_t kLineOverhead = [] {
 }();
 constexpr std::size_t kLineRoomBeyondTexts = kLineOverhead + kLeaderBlock;
 
-// Room for the title block and the six section heads beside the record lines': the text is made once, never grown.
+// Room for the title block and the six section heads, beside what the record lines need: the text is made once at its
+// full size and never grown.
 constexpr std::size_t kFixedLength = 1024 + kSections.size() * 4 * kRuleWidth;
 
 // The report's text written in place: room is made in the string ahead of the writing (so a line is written through
