@@ -11,7 +11,7 @@
 #include "catalogue/RecordCatalogue.h"
 #include "controls/qt/CSortableListCtrl.h"
 #include "ui/qt/CRecordListDlg.h"
-#include "ui/qt/RecordListTable.h"
+#include "ui/RecordListTable.h"
 
 namespace {
 

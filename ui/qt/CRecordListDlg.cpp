@@ -8,15 +8,12 @@
 #include <QPainter>
 
 #include "catalogue/PlayerName.h"
-#include "catalogue/RecordRow.h"
 #include "outputs/ClipboardText.h"
-#include "outputs/OutputMessages.h"
-#include "outputs/RecordDeletion.h"
 #include "outputs/SaveRecordsReport.h"
 #include "platform/MessageBox.h"
 #include "res/Resource.h"
 #include "res/StringTable.h"
-#include "ui/ListRowTexts.h"
+#include "ui/RecordListCommands.h"
 #include "ui/qt/AppIcon.h"
 #include "ui/qt/CAboutDlg.h"
 #include "ui/qt/CPlacementKeeper.h"
@@ -205,32 +202,10 @@ void CRecordListDlg::OnCopy()
 
 void CRecordListDlg::OnSelectAll()
 {
-    const int count = m_listRecords.GetRowCount();
-    for (int row = 0; row < count; ++row) m_listRecords.SetRowSelected(row, true);
+    SelectAllRows(m_listRecords);
 }
 
 void CRecordListDlg::OnDelete()
 {
-    if (m_listRecords.GetNextSelectedRow(-1) < 0)
-        return;
-    if (AfxMessageBox(kDeleteQuestion, MessageIcon::Warning, MessageButtons::OkCancel) != kIdOk)
-        return;
-    DeleteSelectedRows(m_listRecords, [this](int row) { return DeleteRecordFileOf(row); });
-}
-
-bool CRecordListDlg::DeleteRecordFileOf(int row)
-{
-    // The file index, never the row's position: sorting and earlier deletions move rows.
-    const std::optional<std::string> fileName = RecordCatalogue::FileNameOf(m_listRecords.GetRowFileIndex(row));
-    if (!fileName) {
-        AfxMessageBox(NoRecordFileText(m_listRecords.GetRowText(row, static_cast<int>(RowColumn::kMapName))),
-                      MessageIcon::Error);
-        return false;
-    }
-    // Through the folder the scan listed: the file that goes is the one the row was read from.
-    if (const std::error_code error = DeleteRecordFile(m_catalogue.ListedFolder(), *fileName)) {
-        AfxMessageBox(FileErrorText(RecordFilePath(m_strPath, ShownFileName(*fileName)), error), MessageIcon::Error);
-        return false;
-    }
-    return true;
+    DeleteSelectedRecords(m_listRecords, m_catalogue.ListedFolder(), m_strPath);
 }

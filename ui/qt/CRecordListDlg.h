@@ -10,7 +10,7 @@
 #include "controls/qt/CTitleBandMenu.h"
 #include "outputs/RowTexts.h"
 #include "platform/qt/CResizeCtrl.h"
-#include "ui/qt/RecordListTable.h"
+#include "ui/RecordListTable.h"
 #include "ui/qt/TemplateDialog.h"
 
 class CRecordListDlg : public TemplateDialog {
@@ -68,13 +68,11 @@ private:
     void OnPaint();
     // The Save As dialog; the chosen full path, or the empty text when it was cancelled.
     [[nodiscard]] static std::string AskReportPath();
-    // Deletes the record file of the row; shows the error and returns false when that fails.
-    bool DeleteRecordFileOf(int row);
 
     CTitleBandMenu m_contextMenu;
     CResizeCtrl m_resizer;
     QIcon m_hAppIcon;
-    RecordListTable m_table;
+    RecordListTable<CSortableListCtrl> m_table;
     RecordCatalogue m_catalogue;
     bool m_bCreated = false;
 };

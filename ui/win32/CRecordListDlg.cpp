@@ -6,15 +6,12 @@
 #include <array>
 #include <cstring>
 
-#include "catalogue/RecordRow.h"
 #include "outputs/ClipboardText.h"
-#include "outputs/OutputMessages.h"
-#include "outputs/RecordDeletion.h"
 #include "outputs/SaveRecordsReport.h"
 #include "platform/MessageBox.h"
 #include "res/Resource.h"
 #include "res/StringTable.h"
-#include "ui/ListRowTexts.h"
+#include "ui/RecordListCommands.h"
 #include "ui/win32/CAboutDlg.h"
 #include "ui/win32/CPlacementKeeper.h"
 #include "ui/win32/CSetKSPath.h"
@@ -237,31 +234,10 @@ void CRecordListDlg::OnCopy()
 
 void CRecordListDlg::OnSelectAll()
 {
-    const int count = m_listRecords.GetRowCount();
-    for (int row = 0; row < count; ++row) m_listRecords.SetRowSelected(row, true);
+    SelectAllRows(m_listRecords);
 }
 
 void CRecordListDlg::OnDelete()
 {
-    if (m_listRecords.GetNextSelectedRow(-1) < 0)
-        return;
-    if (AfxMessageBox(kDeleteQuestion, MessageIcon::Warning, MessageButtons::OkCancel) != kIdOk)
-        return;
-    DeleteSelectedRows(m_listRecords, [this](int row) { return DeleteRecordFileOf(row); });
-}
-
-bool CRecordListDlg::DeleteRecordFileOf(int row)
-{
-    // The file index, never the row's position: sorting and earlier deletions move rows.
-    const std::optional<std::string> fileName = RecordCatalogue::FileNameOf(m_listRecords.GetRowFileIndex(row));
-    if (!fileName) {
-        AfxMessageBox(NoRecordFileText(m_listRecords.GetRowText(row, static_cast<int>(RowColumn::kMapName))),
-                      MessageIcon::Error);
-        return false;
-    }
-    if (const std::error_code error = DeleteRecordFile(m_catalogue.ListedFolder(), *fileName)) {
-        AfxMessageBox(FileErrorText(RecordFilePath(m_strPath, ShownFileName(*fileName)), error), MessageIcon::Error);
-        return false;
-    }
-    return true;
+    DeleteSelectedRecords(m_listRecords, m_catalogue.ListedFolder(), m_strPath);
 }

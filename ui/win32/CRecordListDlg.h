@@ -9,7 +9,7 @@
 #include "controls/win32/CTitleBandMenu.h"
 #include "outputs/RowTexts.h"
 #include "platform/win32/CResizeCtrl.h"
-#include "ui/win32/RecordListTable.h"
+#include "ui/RecordListTable.h"
 #include "ui/win32/TemplateDialog.h"
 
 class CRecordListDlg : public TemplateDialog {
@@ -67,13 +67,11 @@ private:
     void BuildContextMenu(const std::string& title);
     // The Save As dialog; the chosen full path, or the empty text when it was cancelled.
     [[nodiscard]] std::string AskReportPath() const;
-    // Deletes the record file of the row; shows the error and returns false when that fails.
-    bool DeleteRecordFileOf(int row);
 
     CTitleBandMenu m_contextMenu;
     CResizeCtrl m_resizer;
     HICON m_hAppIcon;
-    RecordListTable m_table;
+    RecordListTable<CSortableListCtrl> m_table;
     RecordCatalogue m_catalogue;
     bool m_bCreated = false;
 };
