@@ -18,8 +18,9 @@ listed=$(cd "$work" && find . -mindepth 1 | sort | tr '\n' ' ')
 cmp -s <(with_crlf "$readme") "$work/README.txt" || fail "README.txt is not $readme with CR LF line ends"
 cmp -s <(with_crlf "$licence") "$work/LICENSE.txt" || fail "LICENSE.txt is not LICENSE with CR LF line ends"
 # A player's read-me: no build commands, Linux paths, benchmark figures or pictures.
-grep -nE '(^|[[:space:]`])make |~/|/usr/|/home/|\.png|RATIO ' "$work/README.txt" &&
-  fail "README.txt holds the developers' matter above"
+if developers=$(grep -nE '(^|[[:space:]`])make |~/|/usr/|/home/|\.png|RATIO ' "$work/README.txt"); then
+  fail "README.txt holds the developers' matter: $(head -3 <<<"$developers")"
+fi
 [ "$(coff_symbols "$work/zentrik.exe")" = 0 ] || fail "zentrik.exe keeps its symbols"
 ran=$("$wine_run" "$work/zentrik.exe" --version </dev/null 2>/dev/null | tr -d '\r')
 [ "$ran" = "zentrik $version" ] || fail "the unpacked program says: $ran"
