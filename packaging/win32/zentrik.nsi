@@ -3,7 +3,7 @@
 ; OUTFILE, and picks the target.
 ; It installs for the current user only, so it needs no administrator rights: the program folder under the user's
 ; local application data, a Start menu entry with the program's icon that starts in the user's Documents folder (where
-; the first report is then saved, not among the program's files), and an entry in Apps & features (the user's
+; the first Save As then opens, not among the program's files), and an entry in Apps & features (the user's
 ; uninstall key). The uninstaller removes all of that; the user's settings (the registry key the program writes)
 ; stay unless the user says so, or passes /REMOVESETTINGS to a silent uninstall (/S). The wizard shows Zentrik's
 ; icon and name only.

@@ -54,18 +54,18 @@ TEST_F(ProgramResources, Icon131IsTheGridWithItsTransparency)
 {
     EXPECT_NE(FindResourceA(m_program.get(), MAKEINTRESOURCEA(kIconApp), MAKEINTRESOURCEA(14)), nullptr)
         << "icon group 131, which Explorer shows";
-    const IconHolder icon(static_cast<HICON>(
-        LoadImageA(m_program.get(), MAKEINTRESOURCEA(kIconApp), IMAGE_ICON, IconImage::kSize, IconImage::kSize, 0)));
+    const IconHolder icon(static_cast<HICON>(LoadImageA(m_program.get(), MAKEINTRESOURCEA(kIconApp), IMAGE_ICON,
+                                                        IconImage::kSize, IconImage::kSize, 0)));
     ASSERT_NE(icon, nullptr);
     const std::vector<std::uint32_t> pixels = testing_support::DrawnIconPixels(icon.get(), IconImage::kSize);
     ASSERT_EQ(pixels.size(), static_cast<std::size_t>(IconImage::kSize * IconImage::kSize));
     const IconImage& grid = *FindIcon(kIconApp);
+    constexpr std::uint32_t ground = testing_support::kIconGround;
     for (int y = 0; y < IconImage::kSize; ++y) {
         for (int x = 0; x < IconImage::kSize; ++x) {
             const int index = grid.PixelAt(x, y);
-            const std::uint32_t expected = index == IconImage::kTransparent
-                                               ? testing_support::kIconGround
-                                               : grid.palette[static_cast<std::size_t>(index)];
+            const std::uint32_t expected =
+                index == IconImage::kTransparent ? ground : grid.palette[static_cast<std::size_t>(index)];
             EXPECT_EQ(pixels[static_cast<std::size_t>(y * IconImage::kSize + x)], expected) << x << ", " << y;
         }
     }
@@ -83,8 +83,11 @@ TEST_F(ProgramResources, VersionResourceNamesTheProgramAndItsVersion)
     EXPECT_EQ(fixed->dwFileVersionMS, (ZENTRIK_VERSION_MAJOR << 16) | ZENTRIK_VERSION_MINOR);
     EXPECT_EQ(fixed->dwFileType, static_cast<DWORD>(VFT_APP));
     const std::pair<const char*, std::string> texts[] = {
-        {"ProductName", "Zentrik"},          {"OriginalFilename", "zentrik.exe"}, {"CompanyName", "Tor`Vel"},
-        {"ProductVersion", ZENTRIK_VERSION}, {"FileVersion", ZENTRIK_VERSION},
+        {"ProductName", "Zentrik"},
+        {"OriginalFilename", "zentrik.exe"},
+        {"CompanyName", "Tor`Vel"},
+        {"ProductVersion", ZENTRIK_VERSION},
+        {"FileVersion", ZENTRIK_VERSION},
     };
     for (const auto& [name, expected] : texts) {
         char* value = nullptr;
