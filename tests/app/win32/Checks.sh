@@ -13,3 +13,11 @@ passed() {
   echo "$*"
   exit 0
 }
+# The number of symbols in a Windows program's COFF symbol table: 0 once stripped.
+coff_symbols() {
+  local header
+  header=$(od -An -tu4 -j60 -N4 "$1" | tr -d ' ')
+  od -An -tu4 -j$((header + 16)) -N4 "$1" | tr -d ' '
+}
+# A source text's lines, each ended by CR LF, as the downloads hold it.
+with_crlf() { sed 's/\r$//; s/$/\r/' "$1"; }
