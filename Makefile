@@ -14,7 +14,7 @@ WIN64_DIR ?= build-win64
 # `make run` installs only RUN_PACKAGES.
 RUN_PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libcli11-dev
 TEST_PACKAGES := libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth fonts-dejavu-core clang libclang-rt-14-dev
-WINDOWS_PACKAGES := g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix wine64 googletest libcli11-dev zip nsis
+WINDOWS_PACKAGES := g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix wine64 fonts-wine googletest libcli11-dev zip nsis
 PACKAGE_PACKAGES := dpkg-dev file desktop-file-utils appstream lintian man-db
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
