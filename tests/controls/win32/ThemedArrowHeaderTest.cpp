@@ -88,14 +88,18 @@ TEST_F(ThemedHeader, SortedColumnsKeepTheThemedFaceAndDividerUnderTheirTriangle)
 
     const RECT sorted = ItemRect(2);
     const SortTriangle triangle = HeaderSortTriangle({sorted.left, sorted.top, sorted.right, sorted.bottom}, ascending);
-    int light = 0;
-    int dark = 0;
-    for (const PenStroke& stroke : triangle.light)
-        for (const Point& p : StrokePixels(stroke)) light += after.Pixel(p.x, p.y) == GetSysColor(COLOR_BTNHIGHLIGHT);
+    // Where a line's run is cut in halves, systems round to either side: a pixel beside the one meant will do. (On a
+    // theme whose face is as light as the highlight, as Wine's own, the lit edges cannot stand out from it.)
+    const auto paintedNear = [&](const Point& p, COLORREF colour) {
+        return after.Pixel(p.x - 1, p.y) == colour || after.Pixel(p.x, p.y) == colour ||
+               after.Pixel(p.x + 1, p.y) == colour;
+    };
     for (const PenStroke& stroke : triangle.dark)
-        for (const Point& p : StrokePixels(stroke)) dark += after.Pixel(p.x, p.y) == GetSysColor(COLOR_BTNSHADOW);
-    EXPECT_GT(light, 4) << "the lit edges";
-    EXPECT_GT(dark, 4) << "the shaded edges";
+        for (const Point& p : StrokePixels(stroke))
+            EXPECT_TRUE(paintedNear(p, GetSysColor(COLOR_BTNSHADOW))) << "shaded edge at " << p.x << ", " << p.y;
+    for (const PenStroke& stroke : triangle.light)
+        for (const Point& p : StrokePixels(stroke))
+            EXPECT_TRUE(paintedNear(p, GetSysColor(COLOR_BTNHIGHLIGHT))) << "lit edge at " << p.x << ", " << p.y;
 }
 
 }  // namespace
