@@ -1,5 +1,5 @@
 // The About box under Wine: a release of either mouse button anywhere over its client area closes it, one over its
-// caption does not; Enter and Escape close it; a right click shows no menu.
+// caption does not; Enter and Escape close it; a right click shows no menu; each line of its text fits in Tahoma.
 #include <gtest/gtest.h>
 #include <windows.h>
 
