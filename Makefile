@@ -101,12 +101,9 @@ bench: deps-test
 
 # Regenerates the README's pictures of the main window on the demo mod folder, headless: the Linux window, and the
 # Windows window of the 64-bit build under Wine on a display of its own, the demo mod copied into the build's Wine
-# prefix where a player's game would be, so that the picture shows a player's folder and not this machine's. Wine
-# takes its own fonts (fonts-wine: Tahoma, and Marlett, which draws the caption buttons) from the prefix's Fonts
-# folder; they stay there only for the picture, so that the tests meet the prefix as they always do.
+# prefix where a player's game would be, so that the picture shows a player's folder and not this machine's. The
+# prefix has Wine's own fonts (wine-run copies them in), Tahoma and Marlett, which draws the caption buttons.
 SCREENSHOT_MOD := $(WIN64_DIR)/wine-prefix/drive_c/Games/Quake III Arena/kestro
-SCREENSHOT_FONTS := $(WIN64_DIR)/wine-prefix/drive_c/windows/Fonts
-WINE_FONTS := $(wildcard /usr/share/wine/fonts/*.ttf)
 screenshot: build deps-windows
 	XDG_CONFIG_HOME=$$(mktemp -d) ./$(BUILD_DIR)/app/zentrik_screenshot examples/demo-mod docs/screenshot.png
 	$(call install_packages,xvfb xauth)
@@ -114,10 +111,8 @@ screenshot: build deps-windows
 	cmake --build $(WIN64_DIR) -j $(JOBS) --target zentrik_screenshot
 	$(WIN64_DIR)/wine-run --start && $(WIN64_DIR)/wine-run --stop
 	rm -rf "$(SCREENSHOT_MOD)" && mkdir -p "$(SCREENSHOT_MOD)" && cp -R examples/demo-mod/. "$(SCREENSHOT_MOD)"
-	cp $(WINE_FONTS) $(SCREENSHOT_FONTS)/
 	$(WIN64_DIR)/wine-gui-run $(WIN64_DIR)/app/zentrik_screenshot.exe 'C:\Games\Quake III Arena\kestro' \
-	  Z:$(abspath docs/screenshot-windows.png); status=$$?; $(WIN64_DIR)/wine-run --stop; \
-	  cd $(SCREENSHOT_FONTS) && rm -f $(notdir $(WINE_FONTS)); exit $$status
+	  Z:$(abspath docs/screenshot-windows.png); status=$$?; $(WIN64_DIR)/wine-run --stop; exit $$status
 
 # The Debian package, $(BUILD_DIR)/zentrik_<version>_<arch>.deb, its dependencies computed from the program's libraries.
 package: deps-package build

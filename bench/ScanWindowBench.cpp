@@ -12,6 +12,7 @@
 #include "controls/qt/CSortableListCtrl.h"
 #include "ui/qt/CRecordListDlg.h"
 #include "ui/RecordListTable.h"
+#include "ui/WindowTexts.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ void FillPlainModel(const std::string& folder, QStandardItemModel& model)
 void BM_ScanIntoRecordsTableBesideFloor(benchmark::State& state)
 {
     CSortableListCtrl list(kListId);
-    list.CreateColumns(CRecordListDlg::kColumnDefinitions);
+    list.CreateColumns(kColumnDefinitions);
     RecordListTable table(list);
     RecordCatalogue catalogue(table, [] {});
     const std::string modPath = ModFolder().path();

@@ -21,6 +21,7 @@
 #include "controls/ListRowData.h"
 #include "controls/qt/CSortableListCtrl.h"
 #include "controls/qt/CollatedRowOrder.h"
+#include "ui/WindowTexts.h"
 #include "ui/qt/CRecordListDlg.h"
 
 namespace {
@@ -173,7 +174,7 @@ int RunFirstSort(int argc, char** argv, const std::string& side)
 {
     QApplication application(argc, argv);
     CSortableListCtrl list(kListId);
-    list.CreateColumns(CRecordListDlg::kColumnDefinitions);
+    list.CreateColumns(kColumnDefinitions);
     list.AppendRows(MakeRows(false));
     list.show();
     QApplication::processEvents();

@@ -6,6 +6,9 @@
 
 using ByteRecord = std::vector<unsigned char>;
 
+// The profile's section of the records, one entry per list, named by its control number in decimal.
+inline constexpr const char* kWidthSection = "ListCtrls";
+
 // The widest column the list makes: the platforms' headers keep no more than 16 bits of a width.
 inline constexpr int kMaxColumnWidth = 32767;
 

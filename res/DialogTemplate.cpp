@@ -26,7 +26,8 @@ const std::vector<DialogTemplate>& Templates()
          376,
          185,
          "Zentrik",
-         kDialogSystemMenu | kDialogSizingBorder | kDialogMinimizeBox | kDialogMaximizeBox | kDialogAppWindow,
+         kDialogVisible | kDialogSystemMenu | kDialogSizingBorder | kDialogMinimizeBox | kDialogMaximizeBox |
+             kDialogAppWindow,
          {
              {kIdQuit, ControlKind::DefaultPushButton, "Quit", 318, 7, 51, 16, kButton},
              {kIdSetPath, ControlKind::PushButton, "Set Path", 318, 159, 51, 11, kButton},
@@ -41,7 +42,7 @@ const std::vector<DialogTemplate>& Templates()
          177,
          138,
          "About Zentrik",
-         kDialogCentred | kDialogToolWindow,
+         kDialogCentred | kDialog3dLook | kDialogAbsolute | kDialogToolWindow | kDialogRightAligned,
          {
              {kIdStatic, ControlKind::GroupBox, "About ...", 7, 7, 163, 124, kStyleVisible},
              {kIdStatic, ControlKind::Icon, "", 17, 23, 20, 20, kStyleVisible, kIconApp},

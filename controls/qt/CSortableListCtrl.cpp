@@ -10,12 +10,6 @@
 #include "controls/qt/RecordListModel.h"
 #include "platform/Profile.h"
 
-namespace {
-
-constexpr const char* kWidthSection = "ListCtrls";
-
-}  // namespace
-
 CSortableListCtrl::CSortableListCtrl(int controlId, QWidget* parent)
     : QTreeView(parent),
       m_model(new RecordListModel(this)),

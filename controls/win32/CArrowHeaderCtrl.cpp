@@ -1,6 +1,7 @@
 #include "controls/win32/CArrowHeaderCtrl.h"
 
 #include <commctrl.h>
+#include <vssym32.h>
 
 #include <array>
 #include <vector>
@@ -41,6 +42,13 @@ void DrawStrokes(HDC dc, const std::vector<PenStroke>& strokes, HPEN pen)
 
 }  // namespace
 
+CArrowHeaderCtrl::CArrowHeaderCtrl(const char* themeLibrary)
+    : m_themeLibrary(themeLibrary),
+      m_pfnGetWindowTheme(m_themeLibrary.Find<GetWindowThemeFunction>("GetWindowTheme")),
+      m_pfnDrawThemeBackground(m_themeLibrary.Find<DrawThemeBackgroundFunction>("DrawThemeBackground"))
+{
+}
+
 int CArrowHeaderCtrl::GetItemCount() const
 {
     return m_hWnd ? Header_GetItemCount(m_hWnd) : -1;
@@ -80,7 +88,7 @@ void CArrowHeaderCtrl::DrawItem(const DRAWITEMSTRUCT& item) const
     const SavedDc saved(dc);
 
     IntersectClipRect(dc, itemRect.left, itemRect.top, itemRect.right, itemRect.bottom);
-    FillRect(dc, &item.rcItem, GetSysColorBrush(COLOR_BTNFACE));
+    DrawFace(item);
 
     std::array<char, kTitleBuffer> title{};
     HDITEMA header{};
@@ -102,6 +110,22 @@ void CArrowHeaderCtrl::DrawItem(const DRAWITEMSTRUCT& item) const
         DrawStrokes(dc, triangle.light, lightPen.Get());
         DrawStrokes(dc, triangle.dark, darkPen.Get());
     }
+}
+
+void CArrowHeaderCtrl::DrawFace(const DRAWITEMSTRUCT& item) const
+{
+    // The header opened its theme itself when visual styles apply to it; without one it is drawn in the classic way.
+    const HTHEME theme = m_pfnGetWindowTheme && m_pfnDrawThemeBackground ? m_pfnGetWindowTheme(item.hwndItem) : nullptr;
+    if (theme) {
+        int state = HIS_NORMAL;
+        if (item.itemState & ODS_SELECTED)
+            state = HIS_PRESSED;
+        else if (item.itemState & ODS_HOTLIGHT)
+            state = HIS_HOT;
+        if (SUCCEEDED(m_pfnDrawThemeBackground(theme, item.hDC, HP_HEADERITEM, state, &item.rcItem, nullptr)))
+            return;
+    }
+    FillRect(item.hDC, &item.rcItem, GetSysColorBrush(COLOR_BTNFACE));
 }
 
 ByteRecord CArrowHeaderCtrl::Serialize() const

@@ -6,12 +6,16 @@
 // to its window, and hands it the header's owner-draw requests (WM_DRAWITEM, which the header sends to the list).
 
 #include <windows.h>
+// After windows.h, whose types it uses.
+#include <uxtheme.h>
 
 #include "controls/ColumnWidthRecord.h"
+#include "platform/win32/LibraryModule.h"
 
 class CArrowHeaderCtrl {
 public:
-    CArrowHeaderCtrl() = default;
+    // The library the visual styles are drawn with; another name only in tests, to draw without them.
+    explicit CArrowHeaderCtrl(const char* themeLibrary = "uxtheme.dll");
     CArrowHeaderCtrl(const CArrowHeaderCtrl&) = delete;
     CArrowHeaderCtrl& operator=(const CArrowHeaderCtrl&) = delete;
 
@@ -30,7 +34,8 @@ public:
     [[nodiscard]] bool IsOwnerDrawn(int column) const;
 
     // Paints one owner-drawn item into the request's device context: face, title and, for the sort column, the
-    // triangle; the context is left as it came.
+    // triangle; the context is left as it came. Under visual styles the face is the header's own themed item, its
+    // divider included; without them it is the button face.
     void DrawItem(const DRAWITEMSTRUCT& item) const;
 
     // Storing: the width record of every item, by index; empty when the header cannot count its items.
@@ -40,7 +45,15 @@ public:
 
 private:
     [[nodiscard]] int GetItemCount() const;
+    // Paints the item's face: the theme's header item where the header is themed, else the button face.
+    void DrawFace(const DRAWITEMSTRUCT& item) const;
 
+    using GetWindowThemeFunction = HTHEME(WINAPI*)(HWND);
+    using DrawThemeBackgroundFunction = HRESULT(WINAPI*)(HTHEME, HDC, int, int, const RECT*, const RECT*);
+
+    LibraryModule m_themeLibrary;
+    GetWindowThemeFunction m_pfnGetWindowTheme;
+    DrawThemeBackgroundFunction m_pfnDrawThemeBackground;
     HWND m_hWnd = nullptr;
     int m_nSortColumn = -1;
     bool m_bAscending = true;

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr const char* kWidthSection = "ListCtrls";
 constexpr const char* kListViewClass = WC_LISTVIEWA;
 constexpr DWORD kExtendedStyle = LVS_EX_FULLROWSELECT | LVS_EX_HEADERDRAGDROP;
 // The texts the scan gives are file names' pieces, well within this; longer ones are read in growing buffers.
@@ -275,6 +274,24 @@ int CSortableListCtrl::GetNextSelectedRow(int after) const
     if (!m_hWnd)
         return -1;
     return ListView_GetNextItem(m_hWnd, std::max(after, -1), LVNI_SELECTED);
+}
+
+POINT CSortableListCtrl::GetKeyboardMenuPoint() const
+{
+    POINT point{0, 0};
+    if (!m_hWnd)
+        return point;
+    RECT client{};
+    GetClientRect(m_hWnd, &client);
+    const int focused = ListView_GetNextItem(m_hWnd, -1, LVNI_FOCUSED);
+    RECT row{};
+    if (focused >= 0 && ListView_GetItemRect(m_hWnd, focused, &row, LVIR_LABEL)) {
+        point.x = std::clamp(static_cast<int>(row.left), 0, std::max(0, static_cast<int>(client.right) - 1));
+        point.y =
+            std::clamp(static_cast<int>(row.top + row.bottom) / 2, 0, std::max(0, static_cast<int>(client.bottom) - 1));
+    }
+    ClientToScreen(m_hWnd, &point);
+    return point;
 }
 
 void CSortableListCtrl::SetRowSelected(int row, bool selected)

@@ -64,6 +64,9 @@ public:
     [[nodiscard]] int GetNextSelectedRow(int after) const;
     // Selects or deselects the whole row; a row outside the table changes nothing.
     void SetRowSelected(int row, bool selected);
+    // Where a menu asked for from the keyboard opens, in screen coordinates: at the focused row's text, half-way down
+    // the row, kept inside the list when the row is scrolled away; the list's top left corner without a focused row.
+    [[nodiscard]] POINT GetKeyboardMenuPoint() const;
 
     // Stores the column and direction, marks the header and sorts; a column outside the table changes nothing.
     void SortByColumn(int column, bool ascending);

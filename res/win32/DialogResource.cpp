@@ -100,34 +100,43 @@ void WriteControl(WordWriter& out, const ControlTemplate& control)
     out.Word(0);  // no creation data
 }
 
+// A template's frame flag and the window styles it stands for.
+struct StyleOfFlag {
+    unsigned flag;
+    DWORD style;
+};
+
+constexpr StyleOfFlag kFrameStyles[] = {
+    {kDialogVisible, WS_VISIBLE},         {kDialogSystemMenu, WS_SYSMENU},      {kDialogSizingBorder, WS_THICKFRAME},
+    {kDialogMinimizeBox, WS_MINIMIZEBOX}, {kDialogMaximizeBox, WS_MAXIMIZEBOX}, {kDialogModalFrame, DS_MODALFRAME},
+    {kDialogCentred, DS_CENTER},          {kDialog3dLook, DS_3DLOOK},           {kDialogAbsolute, DS_ABSALIGN},
+};
+
+constexpr StyleOfFlag kExtendedStyles[] = {
+    {kDialogToolWindow, WS_EX_TOOLWINDOW | WS_EX_STATICEDGE},
+    {kDialogAppWindow, WS_EX_APPWINDOW},
+    {kDialogRightAligned, WS_EX_RIGHT},
+};
+
+template <std::size_t N>
+DWORD StylesOf(const DialogTemplate& dialog, DWORD style, const StyleOfFlag (&table)[N])
+{
+    for (const StyleOfFlag& entry : table)
+        if (dialog.Has(entry.flag))
+            style |= entry.style;
+    return style;
+}
+
 }  // namespace
 
 DWORD DialogStyle(const DialogTemplate& dialog)
 {
-    DWORD style = WS_POPUP | WS_CAPTION | DS_SETFONT | DS_FIXEDSYS;
-    if (dialog.Has(kDialogSystemMenu))
-        style |= WS_SYSMENU;
-    if (dialog.Has(kDialogSizingBorder))
-        style |= WS_THICKFRAME;
-    if (dialog.Has(kDialogMinimizeBox))
-        style |= WS_MINIMIZEBOX;
-    if (dialog.Has(kDialogMaximizeBox))
-        style |= WS_MAXIMIZEBOX;
-    if (dialog.Has(kDialogModalFrame))
-        style |= DS_MODALFRAME;
-    if (dialog.Has(kDialogCentred))
-        style |= DS_CENTER;
-    return style;
+    return StylesOf(dialog, WS_POPUP | WS_CAPTION | DS_SETFONT | DS_FIXEDSYS, kFrameStyles);
 }
 
 DWORD DialogExStyle(const DialogTemplate& dialog)
 {
-    DWORD style = 0;
-    if (dialog.Has(kDialogToolWindow))
-        style |= WS_EX_TOOLWINDOW | WS_EX_STATICEDGE;
-    if (dialog.Has(kDialogAppWindow))
-        style |= WS_EX_APPWINDOW;
-    return style;
+    return StylesOf(dialog, 0, kExtendedStyles);
 }
 
 ControlWindowClass ControlWindowClassOf(const ControlTemplate& control)

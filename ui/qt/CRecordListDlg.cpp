@@ -14,6 +14,7 @@
 #include "res/Resource.h"
 #include "res/StringTable.h"
 #include "ui/RecordListCommands.h"
+#include "ui/WindowTexts.h"
 #include "ui/qt/AppIcon.h"
 #include "ui/qt/CAboutDlg.h"
 #include "ui/qt/CPlacementKeeper.h"
@@ -23,9 +24,6 @@ namespace {
 
 constexpr int kLayoutScale = 100;
 constexpr int kIconSize = 32;
-const QColor kBandRightColour(50, 0, 250);
-constexpr const char* kReportSuffix = "txt";
-constexpr const char* kReportFileName = "Records.txt";
 constexpr const char* kTextFilesFilter = "Text Files (*.txt)";
 constexpr const char* kAllFilesFilter = "All Files (*)";
 
@@ -91,12 +89,13 @@ void CRecordListDlg::SetUpLayout()
 void CRecordListDlg::BuildContextMenu(const std::string& title)
 {
     m_contextMenu.SetTitle(title);
-    m_contextMenu.m_crBandRight = kBandRightColour;
-    m_contextMenu.AppendCommand(kIdCopy, "Copy To Clipboard\tCtrl+C");
-    m_contextMenu.AppendCommand(kIdDelete, "Delete\tCtrl+Del");
-    m_contextMenu.AppendCommand(kIdSelectAll, "Select All\tCtrl+A");
-    m_contextMenu.addSeparator();
-    m_contextMenu.AppendCommand(kIdQuit, "Quit\tCtrl+W");
+    m_contextMenu.m_crBandRight = QColor(kMenuBandRight.red, kMenuBandRight.green, kMenuBandRight.blue);
+    for (const MenuEntry& entry : kContextMenuEntries) {
+        if (entry.command == 0)
+            m_contextMenu.addSeparator();
+        else
+            m_contextMenu.AppendCommand(entry.command, entry.text);
+    }
     const std::string about = LoadResourceString(kStringAboutBox);
     if (!about.empty())
         m_contextMenu.AppendCommand(kIdAbout, about);
@@ -183,7 +182,7 @@ std::string CRecordListDlg::AskReportPath()
     QFileDialog dialog;
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(QString::fromLatin1(kReportSuffix));
+    dialog.setDefaultSuffix(QString::fromLatin1(kReportExtension));
     dialog.setNameFilters({QString::fromLatin1(kTextFilesFilter), QString::fromLatin1(kAllFilesFilter)});
     dialog.selectFile(QString::fromLatin1(kReportFileName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -16,13 +16,6 @@
 class CRecordListDlg : public TemplateDialog {
     Q_OBJECT
 public:
-    static constexpr const char* kColumnDefinitions =
-        "Map Name,100; Physics, 50; Game Type, 100; Mode, 70; Route, 50; Time, 60;";
-    static constexpr const char* kMenuTitle = "Zentrik";
-    // Where the placement keeper stores the window's placement.
-    static constexpr const char* kPlacementSection = "Settings";
-    static constexpr const char* kPlacementEntry = "MainWndPos";
-
     explicit CRecordListDlg(QWidget* parent = nullptr);
     ~CRecordListDlg() override;
 

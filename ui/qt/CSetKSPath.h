@@ -13,8 +13,6 @@ public:
     // Shows the folder browser; returns the chosen folder, or the empty text when nothing was chosen.
     using FolderBrowser = std::function<std::string()>;
 
-    static constexpr const char* kEmptyPathMessage = "The path must be set";
-
     explicit CSetKSPath(QWidget* parent = nullptr);
 
     // Runs the dialog on `path`; a confirmed folder is stored in the profile and returned in `path`, and an error box

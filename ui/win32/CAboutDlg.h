@@ -10,6 +10,8 @@ public:
     ~CAboutDlg() override;
 
 protected:
+    // The text's tabs stop where its shortcut lines fit the control.
+    bool OnInitDialog() override;
     bool OnLButtonUp(POINT clientPoint) override;
     // Handled here, so the release shows no context menu either.
     bool OnRButtonUp(POINT clientPoint) override;

@@ -12,6 +12,7 @@
 #include "res/Resource.h"
 #include "res/StringTable.h"
 #include "ui/RecordListCommands.h"
+#include "ui/WindowTexts.h"
 #include "ui/win32/CAboutDlg.h"
 #include "ui/win32/CPlacementKeeper.h"
 #include "ui/win32/CSetKSPath.h"
@@ -19,8 +20,6 @@
 namespace {
 
 constexpr int kLayoutScale = 100;
-constexpr const char* kReportExtension = "txt";
-constexpr const char* kReportFileName = "Records.txt";
 // Pairs of a shown name and its pattern, ended by an empty name.
 constexpr char kReportFilters[] = "Text Files (*.txt)\0*.txt\0All Files (*.*)\0*.*\0";
 
@@ -115,12 +114,13 @@ void CRecordListDlg::SetUpLayout()
 void CRecordListDlg::BuildContextMenu(const std::string& title)
 {
     m_contextMenu.SetTitle(title);
-    m_contextMenu.m_crBandRight = kBandRightColour;
-    m_contextMenu.AppendCommand(kIdCopy, "Copy To Clipboard\tCtrl+C");
-    m_contextMenu.AppendCommand(kIdDelete, "Delete\tCtrl+Del");
-    m_contextMenu.AppendCommand(kIdSelectAll, "Select All\tCtrl+A");
-    m_contextMenu.AppendSeparator();
-    m_contextMenu.AppendCommand(kIdQuit, "Quit\tCtrl+W");
+    m_contextMenu.m_crBandRight = RGB(kMenuBandRight.red, kMenuBandRight.green, kMenuBandRight.blue);
+    for (const MenuEntry& entry : kContextMenuEntries) {
+        if (entry.command == 0)
+            m_contextMenu.AppendSeparator();
+        else
+            m_contextMenu.AppendCommand(entry.command, entry.text);
+    }
     const std::string about = LoadResourceString(kStringAboutBox);
     if (!about.empty())
         m_contextMenu.AppendCommand(kIdAbout, about);
@@ -162,6 +162,9 @@ bool CRecordListDlg::OnSysCommand(UINT command)
 
 bool CRecordListDlg::OnContextMenu(HWND /*window*/, POINT screenPoint)
 {
+    // Asked for from the keyboard (Shift+F10, the menu key) the point is (-1, -1), the screen's corner.
+    if (screenPoint.x == -1 && screenPoint.y == -1)
+        screenPoint = m_listRecords.GetKeyboardMenuPoint();
     const bool hasSelection = m_listRecords.GetNextSelectedRow(-1) >= 0;
     m_contextMenu.EnableCommand(kIdCopy, hasSelection);
     m_contextMenu.EnableCommand(kIdDelete, hasSelection);

@@ -14,13 +14,6 @@
 
 class CRecordListDlg : public TemplateDialog {
 public:
-    static constexpr const char* kColumnDefinitions =
-        "Map Name,100; Physics, 50; Game Type, 100; Mode, 70; Route, 50; Time, 60;";
-    static constexpr const char* kMenuTitle = "Zentrik";
-    static constexpr COLORREF kBandRightColour = RGB(50, 0, 250);
-    // Where the placement keeper stores the window's placement.
-    static constexpr const char* kPlacementSection = "Settings";
-    static constexpr const char* kPlacementEntry = "MainWndPos";
     // System commands 16 to 31 open the About box.
     static constexpr UINT kSystemCommandMask = 0xFFF0;
 

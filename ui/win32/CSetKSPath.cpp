@@ -10,6 +10,7 @@
 #include "res/Resource.h"
 #include "ui/KestroPathSetting.h"
 #include "ui/ProfileMessages.h"
+#include "ui/WindowTexts.h"
 
 namespace {
 

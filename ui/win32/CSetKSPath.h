@@ -8,8 +8,6 @@
 
 class CSetKSPath : public TemplateDialog {
 public:
-    static constexpr const char* kEmptyPathMessage = "The path must be set";
-
     explicit CSetKSPath(HWND parent = nullptr);
 
     // Runs the dialog on `path`; a confirmed folder is stored in the profile and returned in `path`, and an error box

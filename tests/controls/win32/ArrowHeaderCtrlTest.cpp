@@ -24,6 +24,8 @@ namespace {
 // Never a system colour, so a pixel of it is one nothing drew.
 constexpr COLORREF kUntouched = RGB(1, 2, 3);
 constexpr COLORREF kTitleColour = RGB(0, 0, 0);
+// No such library: the header draws as it does where visual styles are off.
+constexpr const char* kNoThemeLibrary = "zentrik-no-uxtheme.dll";
 
 using Pixels = std::set<std::pair<int, int>>;
 
@@ -103,7 +105,7 @@ protected:
 
     HostWindow m_host;
     HWND m_hHeader = nullptr;
-    CArrowHeaderCtrl m_header;
+    CArrowHeaderCtrl m_header{kNoThemeLibrary};
     DibCanvas m_canvas{160, 24};
 };
 
@@ -243,8 +245,8 @@ TEST_F(ArrowHeader, MarkOutsideTheHeaderChangesNothing)
     EXPECT_TRUE(unattached.Serialize().empty()) << "no header, no item count, an empty record";
 }
 
-// The header of a real list paints the arrow itself once a click has sorted the list; the other columns stay the
-// system's.
+// The header of a real list paints the arrow itself once a click has sorted the list, over the face the header
+// has without it; the other columns stay the system's.
 TEST(ArrowHeaderInAList, ClickedColumnIsPaintedWithItsArrow)
 {
     HostWindow host;
@@ -258,7 +260,10 @@ TEST(ArrowHeaderInAList, ClickedColumnIsPaintedWithItsArrow)
     RECT client{};
     GetClientRect(header, &client);
     DibCanvas canvas(client.right, client.bottom);
-    ASSERT_TRUE(canvas.IsValid());
+    DibCanvas unsorted(client.right, client.bottom);
+    ASSERT_TRUE(canvas.IsValid() && unsorted.IsValid());
+    unsorted.Fill(kUntouched);
+    SendMessageA(header, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(unsorted.Dc()), PRF_CLIENT);
 
     for (bool ascending : {true, false}) {
         const LPARAM point = MAKELPARAM((title.left + title.right) / 2, (title.top + title.bottom) / 2);
@@ -277,7 +282,8 @@ TEST(ArrowHeaderInAList, ClickedColumnIsPaintedWithItsArrow)
             EXPECT_TRUE(paintedNear(x, y, GetSysColor(COLOR_BTNSHADOW))) << x << ", " << y;
         for (const auto& [x, y] : StrokesPixels(triangle.light))
             EXPECT_TRUE(paintedNear(x, y, GetSysColor(COLOR_BTNHIGHLIGHT))) << x << ", " << y;
-        EXPECT_EQ(canvas.Pixel(item.right - 3 * HeaderQuarter(item) - 4, item.bottom / 2), GetSysColor(COLOR_BTNFACE))
+        const int faceX = item.right - 3 * HeaderQuarter(item) - 4;
+        EXPECT_EQ(canvas.Pixel(faceX, item.bottom / 2), unsorted.Pixel(faceX, item.bottom / 2))
             << "left of the triangle";
     }
     EXPECT_FALSE(list.GetHeaderCtrl().IsOwnerDrawn(1));

@@ -15,12 +15,13 @@
 #include "support/qt/ModalAnswer.h"
 #include "support/qt/ProfileReset.h"
 #include "ui/WindowPlacement.h"
+#include "ui/WindowTexts.h"
 #include "ui/qt/CRecordListDlg.h"
 
 namespace {
 
-const char* const kSection = CRecordListDlg::kPlacementSection;
-const char* const kEntry = CRecordListDlg::kPlacementEntry;
+const char* const kSection = kPlacementSection;
+const char* const kEntry = kPlacementEntry;
 
 std::string PlacementText(const Rect& normal, unsigned flags = 0, unsigned showCmd = 1)
 {

@@ -1,9 +1,12 @@
 // The About box under Wine: a release of either mouse button anywhere over its client area closes it, one over its
-// caption does not; Enter and Escape close it; a right click shows no menu.
+// caption does not; Enter and Escape close it; a right click shows no menu; each line of its text fits in Tahoma.
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/MessageBox.h"
 #include "res/DialogTemplate.h"
@@ -100,6 +103,69 @@ TEST(AboutDlg, ShowsTheIconTheVersionsAndTheShortcuts)
     EXPECT_NE(icon, nullptr);
     EXPECT_EQ(text, FindDialogTemplate(kDialogAbout)->controls[2].text);
     EXPECT_NE(text.find("Zentrik Version 1.1\n\nZentrik for Kestro v1.9"), std::string::npos);
+}
+
+// The rows of a control's client area that hold ink, as runs from top to bottom: one run per line of text shown.
+struct InkRun {
+    int top;
+    int left;  // the leftmost inked column of the run
+};
+
+std::vector<InkRun> InkRuns(HWND control)
+{
+    RECT client{};
+    GetClientRect(control, &client);
+    HDC screen = GetDC(control);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
+    ReleaseDC(control, screen);
+    const HGDIOBJ old = SelectObject(dc, bitmap);
+    SendMessageA(control, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
+    const COLORREF ground = GetPixel(dc, client.right - 1, client.bottom - 1);
+    std::vector<InkRun> runs;
+    bool inRun = false;
+    for (int y = 0; y < client.bottom; ++y) {
+        int left = -1;
+        for (int x = 0; x < client.right && left < 0; ++x)
+            if (GetPixel(dc, x, y) != ground)
+                left = x;
+        if (left >= 0 && !inRun)
+            runs.push_back({y, left});
+        else if (left >= 0)
+            runs.back().left = std::min(runs.back().left, left);
+        inRun = left >= 0;
+    }
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    return runs;
+}
+
+// In Tahoma at the template's size each line keeps to a line of its own: the shortcuts, led by a tab, do not wrap,
+// and the tab still indents them.
+TEST(AboutDlg, EachLineFitsTheTextInWindowsDialogFont)
+{
+    std::string face;
+    std::vector<InkRun> runs;
+    RunAbout([&](HWND box) {
+        const HWND text = GetWindow(GetWindow(GetWindow(box, GW_CHILD), GW_HWNDNEXT), GW_HWNDNEXT);
+        HDC dc = GetDC(text);
+        const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageA(text, WM_GETFONT, 0, 0)));
+        // The family of the font itself, not the name it was asked for by.
+        std::vector<char> metrics(GetOutlineTextMetricsA(dc, 0, nullptr));
+        auto* outline = reinterpret_cast<OUTLINETEXTMETRICA*>(metrics.data());
+        if (!metrics.empty() && GetOutlineTextMetricsA(dc, static_cast<UINT>(metrics.size()), outline) != 0)
+            face = metrics.data() + reinterpret_cast<std::uintptr_t>(outline->otmpFamilyName);
+        SelectObject(dc, old);
+        ReleaseDC(text, dc);
+        runs = InkRuns(text);
+        PressKey(VK_ESCAPE);
+    });
+    ASSERT_EQ(face, "Tahoma") << "the prefix has Wine's fonts (Debian's fonts-wine)";
+    // Ten lines, two of them empty.
+    ASSERT_EQ(runs.size(), 8u) << "a line wrapped";
+    const InkRun& shortcutsTitle = runs[2];
+    for (std::size_t i = 3; i < runs.size(); ++i) EXPECT_GT(runs[i].left, shortcutsTitle.left + 4) << i;
 }
 
 }  // namespace

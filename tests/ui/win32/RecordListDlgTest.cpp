@@ -27,6 +27,7 @@
 #include "support/win32/UserInput.h"
 #include "support/win32/WindowSearch.h"
 #include "ui/KestroPathSetting.h"
+#include "ui/WindowTexts.h"
 #include "ui/win32/CRecordListDlg.h"
 
 namespace {
@@ -322,6 +323,53 @@ TEST_F(RecordListDlgTest, ContextMenuGreysCopyAndDeleteWithoutASelection)
     }
 }
 
+// Asked for from the keyboard the menu opens at the focused row, half-way down it, or at the list's top left corner
+// when no row has the focus; never at the screen's corner.
+TEST_F(RecordListDlgTest, KeyboardOpensTheContextMenuAtTheFocusedRow)
+{
+    Open(m_mod.path());
+    struct KeyCase {
+        const char* name;
+        int focusedRow;
+        std::vector<WORD> keys;  // pressed in this order, let go in the other
+    };
+    const KeyCase cases[] = {
+        {"Shift+F10 on row 3", 3, {VK_SHIFT, VK_F10}},
+        {"the menu key on row 0", 0, {VK_APPS}},
+        {"Shift+F10 without a focused row", -1, {VK_SHIFT, VK_F10}},
+    };
+    for (const KeyCase& c : cases) {
+        ListView_SetItemState(List(), -1, 0, LVIS_FOCUSED);
+        if (c.focusedRow >= 0)
+            ListView_SetItemState(List(), c.focusedRow, LVIS_FOCUSED, LVIS_FOCUSED);
+        SetForegroundWindow(m_dialog.GetSafeHwnd());
+        SetFocus(List());
+        ASSERT_EQ(GetFocus(), List()) << c.name;
+        RECT menu{};
+        {
+            const ExpectedWindow shown(std::string("context menu after ") + c.name, "#32768", "", [&](HWND popup) {
+                GetWindowRect(popup, &menu);
+                EndMenu();
+            });
+            std::vector<INPUT> inputs;
+            for (const WORD key : c.keys) inputs.push_back(testing_support::KeyInput(key, false));
+            for (auto key = c.keys.rbegin(); key != c.keys.rend(); ++key)
+                inputs.push_back(testing_support::KeyInput(*key, true));
+            ASSERT_EQ(SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)), inputs.size());
+            PumpUntil([&] { return shown.shown(); });
+        }
+        POINT expected{0, 0};
+        if (c.focusedRow >= 0) {
+            RECT row{};
+            ASSERT_TRUE(ListView_GetItemRect(List(), c.focusedRow, &row, LVIR_LABEL));
+            expected = {row.left, (row.top + row.bottom) / 2};
+        }
+        ClientToScreen(List(), &expected);
+        EXPECT_EQ(menu.left, expected.x) << c.name;
+        EXPECT_EQ(menu.top, expected.y) << c.name;
+    }
+}
+
 TEST_F(RecordListDlgTest, PlacementAndWidthsWrittenAtCloseAreAppliedAtTheNextStart)
 {
     Open(m_mod.path());
@@ -335,7 +383,7 @@ TEST_F(RecordListDlgTest, PlacementAndWidthsWrittenAtCloseAreAppliedAtTheNextSta
     SendMessageA(List(), LVM_SETCOLUMNWIDTH, 2, 133);
     Click(m_dialog.Control(kIdQuit));
     ASSERT_EQ(m_dialog.GetSafeHwnd(), nullptr);
-    EXPECT_TRUE(testing_support::ProfileHasValue(CRecordListDlg::kPlacementSection, CRecordListDlg::kPlacementEntry));
+    EXPECT_TRUE(testing_support::ProfileHasValue(kPlacementSection, kPlacementEntry));
     EXPECT_TRUE(testing_support::ProfileHasValue("ListCtrls", "1002"));
 
     CRecordListDlg next;
