@@ -1,5 +1,6 @@
 # Sourced by the scripts of this folder: fail MESSAGE counts a failed check and goes on; passed MESSAGE ends the
-# script, with MESSAGE when every check held, and with the count of failures otherwise.
+# script, with MESSAGE when every check held, and with the count of failures otherwise; block MS writes a valid 40-byte
+# record block for a time in milliseconds.
 failures=0
 fail() {
   echo "FAIL: $*"
@@ -12,4 +13,12 @@ passed() {
   fi
   echo "$*"
   exit 0
+}
+
+# Kind 2, the checksum of bytes 4 to 39, the time.
+block() {
+  local ms=$1 b0 b1 b2 b3
+  b0=$((ms & 255)) b1=$(((ms >> 8) & 255)) b2=$(((ms >> 16) & 255)) b3=$(((ms >> 24) & 255))
+  printf "$(printf '\\%03o\\%03o\\000\\000\\%03o\\%03o\\%03o\\%03o' 2 $(((b0 + b1 + b2 + b3) & 255)) $b0 $b1 $b2 $b3)"
+  head -c 32 /dev/zero
 }
