@@ -1,7 +1,7 @@
 // The folder search on Windows: the system finds the candidates (FindFirstFileW, FindNextFileW, which take a folder of
-// any length) and gives the order; their names are handed on in the ANSI code page.
-// Its match also tries each entry's short 8.3 name, so "b.recx" (short name "B~1.REC") would match "*.rec": only the
-// entries whose own name matches, as on Linux, are kept.
+// any length) and gives the order; their names are handed on in the ANSI code page. Its match also tries each entry's
+// short 8.3 name, whose extension is cut to three letters, so "b.recx" would match "*.rec": only the entries whose own
+// name matches, as on Linux, are kept.
 #include "platform/FileSearch.h"
 
 #include <windows.h>

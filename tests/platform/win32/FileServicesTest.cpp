@@ -52,7 +52,8 @@ std::vector<std::string> FolderEntries(const fs::path& folder)
     return names;
 }
 
-// Only a name that itself ends in ".rec": the system's own match also takes "b.recx" by its short name "B~1.REC".
+// Only a name that itself ends in ".rec": the system's own match also takes "b.recx" by its short 8.3 name, whose
+// extension is cut to ".REC".
 TEST(Win32FileSearch, ListsEachMatchingNameInItsOwnCaseLongAndShortNamesAlike)
 {
     const TempFolder folder;
