@@ -72,7 +72,7 @@ std::string DeviceNamed(std::string_view name)
 }
 
 // The device `path` names: one under "\\.\" (by its own name when it has no other), or a device name as the path's
-// last name; empty for a file.
+// last name, with or without the ":" the system allows after it ("COM1:"); empty for a file.
 std::string DeviceOf(const std::string& path)
 {
     constexpr std::string_view kDevicePrefix = "\\\\.\\";
@@ -81,7 +81,8 @@ std::string DeviceOf(const std::string& path)
         const std::string device = DeviceNamed(view.substr(kDevicePrefix.size()));
         return device.empty() ? path : device;
     }
-    return DeviceNamed(LastName(path));
+    const bool colon = !view.empty() && view.back() == ':';
+    return DeviceNamed(LastName(colon ? view.substr(0, view.size() - 1) : view));
 }
 
 // The system's error behind a failed call of the C library's streams, which keeps it beside errno.

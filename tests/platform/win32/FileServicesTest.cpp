@@ -254,7 +254,7 @@ TEST(Win32ReportFile, DeviceNameIsRefusedButForTheNullDeviceAndTheConsole)
     for (const std::string& refused :
          {base + "COM1.txt", base + "AUX", base + "aux.txt", base + "LPT1", base + "Prn", base + "PRN.log",
           base + "CONIN$", base + "conout$", base + "com9", base + "LPT3.a.txt", base + "COM1 .txt",
-          std::string("\\\\.\\COM1"), std::string("COM2.txt")}) {
+          std::string("\\\\.\\COM1"), std::string("COM2.txt"), base + "lpt2:"}) {
         const std::error_code error = WriteReportFile("report", refused);
         EXPECT_EQ(error, DeviceNameError()) << refused;
         EXPECT_EQ(error.message(), "the name is a device, not a file") << refused;
