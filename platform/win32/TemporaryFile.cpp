@@ -9,8 +9,9 @@
 
 namespace {
 
-// GetTempFileNameA writes the folder, a separator, the name (11 characters) and a zero into MAX_PATH bytes, and
-// not every system refuses a folder that leaves no room for them: such a folder is refused before it is asked.
+// GetTempFileNameA writes the folder, a separator, the name (11 characters) and a zero into MAX_PATH bytes; Wine does
+// not refuse a folder that leaves no room for them, but writes a name cut short without its zero and makes that file:
+// such a folder is refused before it is asked.
 constexpr std::size_t kNameRoom = 14;
 
 }  // namespace
