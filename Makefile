@@ -14,7 +14,9 @@ WIN64_DIR ?= build-win64
 # `make run` installs only RUN_PACKAGES.
 RUN_PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libcli11-dev
 TEST_PACKAGES := libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth fonts-dejavu-core clang libclang-rt-14-dev
-WINDOWS_PACKAGES := g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix wine64 googletest libcli11-dev zip nsis
+# fonts-wine: Wine's own fonts (Tahoma, and Marlett, which draws the caption buttons).
+WINDOWS_PACKAGES := g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix wine64 googletest libcli11-dev zip nsis \
+                    fonts-wine
 PACKAGE_PACKAGES := dpkg-dev file desktop-file-utils appstream lintian man-db
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
@@ -98,14 +100,24 @@ bench: deps-test
 	bench/run-all $(BUILD_DIR) $(WIN64_DIR)
 
 # Regenerates the README's pictures of the main window on the demo mod folder, headless: the Linux window, and the
-# Windows window of the 64-bit build under Wine on a display of its own.
+# Windows window of the 64-bit build under Wine on a display of its own, the demo mod copied into the build's Wine
+# prefix where a player's game would be, so that the picture shows a player's folder and not this machine's. Wine
+# takes its own fonts (fonts-wine: Tahoma, and Marlett, which draws the caption buttons) from the prefix's Fonts
+# folder; they stay there only for the picture, so that the tests meet the prefix as they always do.
+SCREENSHOT_MOD := $(WIN64_DIR)/wine-prefix/drive_c/Games/Quake III Arena/kestro
+SCREENSHOT_FONTS := $(WIN64_DIR)/wine-prefix/drive_c/windows/Fonts
+WINE_FONTS := $(wildcard /usr/share/wine/fonts/*.ttf)
 screenshot: build deps-windows
 	XDG_CONFIG_HOME=$$(mktemp -d) ./$(BUILD_DIR)/app/zentrik_screenshot examples/demo-mod docs/screenshot.png
 	$(call install_packages,xvfb xauth)
 	$(call configure_windows,$(WIN64_DIR),x86_64,$(BUILD_TYPE))
 	cmake --build $(WIN64_DIR) -j $(JOBS) --target zentrik_screenshot
-	$(WIN64_DIR)/wine-gui-run $(WIN64_DIR)/app/zentrik_screenshot.exe "$$(echo 'Z:$(abspath examples/demo-mod)' | tr / '\\')" \
-	  Z:$(abspath docs/screenshot-windows.png)
+	$(WIN64_DIR)/wine-run --start && $(WIN64_DIR)/wine-run --stop
+	rm -rf "$(SCREENSHOT_MOD)" && mkdir -p "$(SCREENSHOT_MOD)" && cp -R examples/demo-mod/. "$(SCREENSHOT_MOD)"
+	cp $(WINE_FONTS) $(SCREENSHOT_FONTS)/
+	$(WIN64_DIR)/wine-gui-run $(WIN64_DIR)/app/zentrik_screenshot.exe 'C:\Games\Quake III Arena\kestro' \
+	  Z:$(abspath docs/screenshot-windows.png); status=$$?; $(WIN64_DIR)/wine-run --stop; \
+	  cd $(SCREENSHOT_FONTS) && rm -f $(notdir $(WINE_FONTS)); exit $$status
 
 # The Debian package, $(BUILD_DIR)/zentrik_<version>_<arch>.deb, its dependencies computed from the program's libraries.
 package: deps-package build

@@ -58,14 +58,19 @@ const ToolkitOption* FindToolkitOption(std::string_view name, const std::vector<
     return found == toolkitOptions.end() ? nullptr : &*found;
 }
 
-// Takes what the parser left, in order, as the toolkit's options and their values into `taken`; gives what is wrong
-// with them, or nothing. The parser leaves "--" where the options end: whatever it left after that is positional.
+// Takes what the parser left, in order, as the toolkit's options and their values into `taken`, and notes in
+// `helpAsked` whether the system's help option was among them; gives what is wrong with them, or nothing. The parser
+// leaves "--" where the options end: whatever it left after that is positional.
 std::string TakeToolkitArguments(const std::vector<std::string>& left, const std::vector<ToolkitOption>& toolkitOptions,
-                                 std::vector<std::string>& taken)
+                                 std::string_view systemHelpOption, std::vector<std::string>& taken, bool& helpAsked)
 {
     const std::size_t end = std::find(left.begin(), left.end(), "--") - left.begin();
     for (std::size_t i = 0; i < end; ++i) {
         const std::string& argument = left[i];
+        if (!systemHelpOption.empty() && argument == systemHelpOption) {
+            helpAsked = true;
+            continue;
+        }
         if (argument.size() < 2 || argument[0] != '-')
             return "Unexpected argument '" + argument + "'.";
         const std::string_view body = std::string_view(argument).substr(argument[1] == '-' ? 2 : 1);
@@ -132,7 +137,7 @@ std::vector<std::string> ArgumentsOf(int argc, const char* const* argv)
 }
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
-                             const std::vector<ToolkitOption>& toolkitOptions)
+                             const std::vector<ToolkitOption>& toolkitOptions, std::string_view systemHelpOption)
 {
     CommandLine result;
     result.programName = arguments.empty() || arguments.front().empty() ? kProgramName : arguments.front();
@@ -161,11 +166,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
         // Any other refusal, in the parser's words: no argument may end the program.
         return Failure(result, error.what());
     }
-    if (std::string error = TakeToolkitArguments(parser.remaining(), toolkitOptions, result.toolkitArguments);
+    bool systemHelp = false;
+    if (std::string error = TakeToolkitArguments(parser.remaining(), toolkitOptions, systemHelpOption,
+                                                 result.toolkitArguments, systemHelp);
         !error.empty())
         return Failure(result, std::move(error));
 
-    if (help->count() > 0) {
+    if (help->count() > 0 || systemHelp) {
         result.action = CommandLine::Action::ShowHelp;
         return result;
     }
@@ -187,13 +194,14 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
     return result;
 }
 
-std::string CommandLineHelp(const std::string& programName)
+std::string CommandLineHelp()
 {
     std::size_t namesWidth = 0;
     for (const OptionSpec* option : kOptions) namesWidth = std::max(namesWidth, HelpNames(*option).size());
     const std::size_t descriptionColumn = kHelpIndent + namesWidth + kHelpGap;
 
-    std::string help = "Usage: " + programName + " [options]\n" + Wrapped(kDescription, 0, kHelpWidth) + "\nOptions:\n";
+    std::string help =
+        "Usage: " + std::string(kProgramName) + " [options]\n" + Wrapped(kDescription, 0, kHelpWidth) + "\nOptions:\n";
     for (const OptionSpec* option : kOptions) {
         std::string names = HelpNames(*option);
         names.resize(namesWidth + kHelpGap, ' ');

@@ -12,7 +12,7 @@ struct CommandLine {
     enum class Action { OpenWindow, WriteReport, ShowHelp, ShowVersion, Fail };
 
     Action action = Action::OpenWindow;
-    // The name the program was started by, for the usage line.
+    // The name the program was started by, as the toolkit gets it.
     std::string programName;
     // --mod-folder: the mod folder of this run instead of the stored one, never stored.
     std::optional<std::string> modFolder;
@@ -36,16 +36,21 @@ struct ToolkitOption {
 // The program's arguments, byte for byte.
 [[nodiscard]] std::vector<std::string> ArgumentsOf(int argc, const char* const* argv);
 
-// The arguments as the program got them, the program's own name first (none at all reads as no arguments). What is
-// not one of the program's options must be one of `toolkitOptions` (with its value): those go to toolkitArguments.
-// Help and version win over everything but an argument neither knows; an unknown option, a positional argument, a
-// missing or empty value give Fail. Values keep the bytes they were given; an option's value is the next argument
-// whatever it looks like, and of an option given twice the last one counts.
-[[nodiscard]] CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
-                                           const std::vector<ToolkitOption>& toolkitOptions);
+// How Windows programs are asked for their help, besides -h and --help.
+inline constexpr std::string_view kWindowsHelpOption = "/?";
 
-// The --help text: the usage line naming `programName`, what the program does, the options.
-[[nodiscard]] std::string CommandLineHelp(const std::string& programName);
+// The arguments as the program got them, the program's own name first (none at all reads as no arguments). What is
+// not one of the program's options must be one of `toolkitOptions` (with its value): those go to toolkitArguments;
+// `systemHelpOption`, when given, asks for the help as --help does. Help and version win over everything but an
+// argument neither knows; an unknown option, a positional argument, a missing or empty value give Fail. Values keep
+// the bytes they were given; an option's value is the next argument whatever it looks like, and of an option given
+// twice the last one counts.
+[[nodiscard]] CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
+                                           const std::vector<ToolkitOption>& toolkitOptions,
+                                           std::string_view systemHelpOption = {});
+
+// The --help text: the usage line naming the program as its users type it, what the program does, the options.
+[[nodiscard]] std::string CommandLineHelp();
 
 // The --version text: the program's name and version, with a line end.
 [[nodiscard]] std::string VersionText();

@@ -71,7 +71,7 @@ int RunWithoutWindow(const CommandLine& command, std::ostream& out, std::ostream
 {
     switch (command.action) {
         case CommandLine::Action::ShowHelp:
-            out << CommandLineHelp(command.programName);
+            out << CommandLineHelp();
             return kExitSuccess;
         case CommandLine::Action::ShowVersion:
             out << VersionText();
@@ -82,7 +82,7 @@ int RunWithoutWindow(const CommandLine& command, std::ostream& out, std::ostream
         case CommandLine::Action::Fail:
             break;
     }
-    err << kErrorPrefix << command.error << "\n\n" << CommandLineHelp(command.programName);
+    err << kErrorPrefix << command.error << "\n\n" << CommandLineHelp();
     return kExitUsage;
 }
 

@@ -7,17 +7,17 @@ namespace {
 constexpr unsigned kButton = kStyleVisible | kStyleTabStop;
 constexpr unsigned kHidden = kStyleTabStop;
 
-const char kAboutText[] =
-    "Zentrik Version 1.1\n"
-    "\n"
-    "Zentrik for Kestro v1.9\n"
-    "\n"
-    "Shortcuts :\n"
-    "\tCtrl+A -> Select All\n"
-    "\tCtrl+C -> Copy To Clipboard\n"
-    "\tCtrl+Del -> Delete\n"
-    "\tCtrl+S -> Save Records\n"
-    "\tCtrl+W -> Quit";
+// The first line names the project's version, as --version and the version resource do.
+const char kAboutText[] = "Zentrik Version " ZENTRIK_VERSION
+                          "\n\n"
+                          "Zentrik for Kestro v1.9\n"
+                          "\n"
+                          "Shortcuts :\n"
+                          "\tCtrl+A -> Select All\n"
+                          "\tCtrl+C -> Copy To Clipboard\n"
+                          "\tCtrl+Del -> Delete\n"
+                          "\tCtrl+S -> Save Records\n"
+                          "\tCtrl+W -> Quit";
 
 const std::vector<DialogTemplate>& Templates()
 {

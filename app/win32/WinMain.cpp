@@ -35,8 +35,9 @@ void ConnectStandardStreams()
 int WINAPI WinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, LPSTR /*commandLine*/, int /*show*/)
 {
     ConnectStandardStreams();
-    // The arguments in the ANSI code page, as the C library splits them; Windows has no toolkit options of its own.
-    const CommandLine command = ParseCommandLine(ArgumentsOf(__argc, __argv), {});
+    // The arguments in the ANSI code page, as the C library splits them; Windows has no toolkit options of its own,
+    // and its programs answer /? with their help.
+    const CommandLine command = ParseCommandLine(ArgumentsOf(__argc, __argv), {}, kWindowsHelpOption);
     if (command.action != CommandLine::Action::OpenWindow)
         return RunWithoutWindow(command, std::cout, std::cerr);
     if (command.modFolder) {

@@ -1,11 +1,14 @@
 // The command line as parsed, option by option, Qt's own options among them, and its help and version texts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "app/ArgumentVector.h"
 #include "app/CommandLine.h"
 #include "app/QtApplicationOptions.h"
+#include "res/DialogTemplate.h"
+#include "res/Resource.h"
 
 namespace {
 
@@ -198,10 +201,41 @@ TEST(CommandLine, NoProgramNameReadsAsNoArguments)
     EXPECT_EQ(ParseCommandLine({"/usr/bin/zentrik", "-h"}, {}).programName, "/usr/bin/zentrik");
 }
 
+// Windows programs answer /? with their help: as the system's help option it asks for the help wherever an option
+// may stand; without it, it is an argument like any other.
+TEST(CommandLine, TheSystemsHelpOptionAsksForTheHelp)
+{
+    struct Case {
+        Arguments arguments;  // after the program's name
+        Action action;
+        std::string reportPath;
+    };
+    const Case cases[] = {
+        {{"/?"}, Action::ShowHelp, ""},
+        {{"--mod-folder", "m", "/?"}, Action::ShowHelp, ""},
+        {{"/?", "--report", "r.txt"}, Action::ShowHelp, ""},
+        {{"/?", "/?"}, Action::ShowHelp, ""},
+        {{"--report", "/?"}, Action::WriteReport, "/?"},
+        {{"--", "/?"}, Action::Fail, ""},
+        {{"/?", "--bogus"}, Action::Fail, ""},
+        {{"/?x"}, Action::Fail, ""},
+    };
+    for (const Case& c : cases) {
+        Arguments arguments = {"C:\\Program Files\\Zentrik\\zentrik.exe"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        const CommandLine command = ParseCommandLine(arguments, {}, kWindowsHelpOption);
+        EXPECT_EQ(command.action, c.action) << testing::PrintToString(c.arguments) << command.error;
+        EXPECT_EQ(command.reportPath, c.reportPath) << testing::PrintToString(c.arguments);
+    }
+    const CommandLine withoutIt = Parse({"/?"});
+    EXPECT_EQ(withoutIt.action, Action::Fail);
+    EXPECT_EQ(withoutIt.error, "Unexpected argument '/?'.");
+}
+
 TEST(CommandLine, HelpNamesTheProgramAndEveryOptionInLinesThatFit)
 {
-    const std::string help = CommandLineHelp("/opt/bin/zentrik");
-    EXPECT_EQ(help.rfind("Usage: /opt/bin/zentrik [options]\n", 0), 0u) << help;
+    const std::string help = CommandLineHelp();
+    EXPECT_EQ(help.rfind("Usage: zentrik [options]\n", 0), 0u) << help;
     for (const char* option :
          {"\n  -h, --help  ", "\n  -v, --version  ", "\n  --report <file>  ", "\n  --mod-folder <folder>  "})
         EXPECT_NE(help.find(option), std::string::npos) << option << " in\n" << help;
@@ -215,6 +249,19 @@ TEST(CommandLine, HelpNamesTheProgramAndEveryOptionInLinesThatFit)
         start = end + 1;
     }
     EXPECT_EQ(start, help.size()) << "the help ends with a line end";
+}
+
+// One version everywhere: --version and the About box's first line name the project's.
+TEST(CommandLine, VersionIsTheProjectsAsTheAboutBoxNamesIt)
+{
+    EXPECT_EQ(VersionText(), "zentrik " ZENTRIK_VERSION "\n");
+    const std::vector<ControlTemplate>& controls = FindDialogTemplate(kDialogAbout)->controls;
+    const auto text = std::find_if(controls.begin(), controls.end(), [](const ControlTemplate& control) {
+        return control.kind == ControlKind::StaticText;
+    });
+    ASSERT_NE(text, controls.end());
+    const std::string about = text->text;
+    EXPECT_EQ(about.substr(0, about.find('\n')), "Zentrik Version " ZENTRIK_VERSION);
 }
 
 // What Qt's application object gets: the count, the texts, then a null, alive as long as the vector.

@@ -232,8 +232,9 @@ TEST_F(PackageTest, AddressesAreOnlyThoseAPackagerSet)
         << withAddresses;
 }
 
-// The change log's newest entry is the package's version, by the package's maintainer.
-TEST_F(PackageTest, ChangeLogNamesThisVersion)
+// The change log's newest entry is the package's version, by the package's maintainer; the metadata's newest
+// release is that entry, on its day.
+TEST_F(PackageTest, ChangeLogAndMetadataNameThisVersion)
 {
     const QString changelog = m_work.filePath(QStringLiteral("changelog"));
     std::ofstream(changelog.toStdString(), std::ios::binary) << Shown(
@@ -244,6 +245,16 @@ TEST_F(PackageTest, ChangeLogNamesThisVersion)
     };
     EXPECT_EQ(field("Version"), ControlField("Version"));
     EXPECT_EQ(field("Maintainer"), ControlField("Maintainer"));
+
+    const auto line = [](std::string text) { return text.substr(0, text.find('\n')); };
+    const std::string day =
+        line(Shown(QStringLiteral("date"), {QStringLiteral("-u"), QStringLiteral("+%Y-%m-%d"), QStringLiteral("-d"),
+                                            QString::fromStdString(field("Date"))}));
+    const std::string metadata = ReadBytes(Installed(QStringLiteral("share/metainfo/") + kAppId + ".metainfo.xml"));
+    const std::size_t newest = metadata.find("<release ");
+    ASSERT_NE(newest, std::string::npos) << metadata;
+    EXPECT_EQ(metadata.substr(newest, metadata.find('>', newest) + 1 - newest),
+              "<release version=\"" + line(ControlField("Version")) + "\" date=\"" + day + "\"/>");
 }
 
 // The manual page lists exactly the options that --help lists, each with the same text.

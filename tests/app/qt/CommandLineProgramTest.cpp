@@ -117,7 +117,8 @@ TEST_F(CommandLineProgramTest, HelpAndVersionPrintOnStandardOutputAndSucceed)
 {
     const ProgramResult help = Run({QStringLiteral("--help")});
     EXPECT_EQ(help.exitCode, 0);
-    EXPECT_EQ(help.out.rfind("Usage: " + kProgram.toStdString() + " [options]\n", 0), 0u) << help.out;
+    // The program is started by its whole path; the usage names it as its users type it.
+    EXPECT_EQ(help.out.rfind("Usage: zentrik [options]\n", 0), 0u) << help.out;
     EXPECT_TRUE(Contains(help.out, "--report <file>")) << help.out;
     EXPECT_EQ(help.err, "");
 

@@ -1,13 +1,22 @@
 #!/bin/bash
-# InstallerTest.sh WINE_RUN SETUP_EXE VERSION
+# InstallerTest.sh WINE_RUN SETUP_EXE VERSION PROBE_EXE ZENTRIK_EXE README
 # The installer, run silently (/S) in a Wine prefix of its own, installs for the current user without asking for
-# administrator rights: the program, its texts and the uninstaller in the user's program folder, a Start menu entry
-# and an entry in Apps & features (the user's uninstall key), and the installed program runs. Its uninstaller, run
+# administrator rights: the program (stripped), the player's read-me, the licence and the uninstaller in the user's
+# program folder, a Start menu entry that starts in the user's Documents folder, and an entry in Apps & features (the
+# user's uninstall key), and the installed program runs. The installer and the uninstaller show the program's icon,
+# and their wizards, shown, are captioned with the program's name and no branding line. The uninstaller, run
 # silently, removes all of that and leaves the user's settings; with /REMOVESETTINGS it removes them too.
 set -u
+# The wizards need a display: without one the test runs on a virtual display of its own.
+if [ -z "${DISPLAY:-}" ]; then
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+fi
 wine_run=$1
 setup=$2
 version=$3
+probe=$4
+program_built=$5
+readme=$6
 . "$(dirname "$0")/Checks.sh"
 trap '"$wine_run" --stop' EXIT
 
@@ -15,6 +24,8 @@ trap '"$wine_run" --stop' EXIT
 win() { "$wine_run" "$@" </dev/null 2>/dev/null | tr -d '\r'; }
 # The host's path of a Windows path.
 host_path() { win winepath -u "$1"; }
+# The Windows path of a host's path.
+windows_path() { win winepath -w "$1"; }
 has_key() { "$wine_run" reg query "$1" </dev/null >/dev/null 2>&1; }
 # Waits, up to a minute, until a path is gone: the uninstaller goes on from a copy of itself after it has returned.
 gone() {
@@ -51,7 +62,9 @@ install() {
 }
 
 install
-grep -q $'\r$' "$host_dir/README.txt" || fail "README.txt has no CR LF line ends"
+cmp -s <(with_crlf "$readme") "$host_dir/README.txt" ||
+  fail "README.txt is not $readme with CR LF line ends"
+[ "$(coff_symbols "$host_dir/zentrik.exe")" = 0 ] || fail "the installed zentrik.exe keeps its symbols"
 # The shortcut (a shell link) leads to the program, whose path it holds in the system's code page, and shows the
 # program's icon: its flags say it has an icon location, which is the program's path in UTF-16.
 program="$install_dir\\zentrik.exe"
@@ -68,6 +81,24 @@ for value in "DisplayName    REG_SZ    Zentrik" "DisplayVersion    REG_SZ    $ve
 done
 has_key 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zentrik' && fail "an entry for every user"
 [ "$(win "$program" --version)" = "zentrik $version" ] || fail "the installed program does not run"
+# Started from the Start menu, the program's first Save As opens in the user's Documents, not among its files.
+documents=$(win "$probe" documents)
+folder=$(win "$probe" link-folder "$shortcut")
+[ -n "$documents" ] && [ "$folder" = "$documents" ] ||
+  fail "the Start menu entry starts in '$folder', not in the Documents folder '$documents'"
+
+# The installer and the uninstaller show the program's icon, as Explorer and their windows show it.
+icon=$(win "$probe" icon "$(windows_path "$program_built")")
+[ -n "$icon" ] || fail "the program's icon cannot be read"
+[ "$(win "$probe" icon "$(windows_path "$setup")")" = "$icon" ] || fail "the installer does not show the program's icon"
+[ "$(win "$probe" icon "$install_dir\\uninstall.exe")" = "$icon" ] ||
+  fail "the uninstaller does not show the program's icon"
+# Their wizards, shown and cancelled: the program's name in the caption, nothing in the branding line.
+for wizard in "$(windows_path "$setup")|Zentrik Setup" "$install_dir\\uninstall.exe|Zentrik Uninstall"; do
+  shown=$(win "$probe" window "${wizard%%|*}")
+  grep -qFx "caption: [${wizard#*|}]" <<<"$shown" || fail "the wizard shows: $shown"
+  grep -qx 'branding: \[ *\]' <<<"$shown" || fail "the wizard has a branding line: $shown"
+done
 
 # The uninstaller leaves the settings the program wrote.
 "$wine_run" reg add "$settings_key\\Config" /v KestroPath /d 'C:\mod' /f </dev/null >/dev/null 2>&1

@@ -4,7 +4,8 @@
 # CR LF line ends, the same otherwise. Under Wine a folder lists in the host's order where the Linux scan visits names
 # in order, so the rows of each section are compared as sets and everything else exactly; the date and hour, taken a
 # moment apart, only by their form. Also: the count on standard output and exit 0, a missing folder exits 1, a bad
-# option exits 2 with the usage.
+# option exits 2 with the usage, and --help and /? print the Linux program's help (the program named as its users
+# type it, not by the path it was started by) and exit 0.
 set -u
 wine_run=$1
 exe=$2
@@ -80,5 +81,14 @@ grep -q 'does not exist or is not a folder' "$work/missing.err" || fail "a missi
 status=$?
 [ $status = 2 ] || fail "a bad option exited $status"
 grep -q -- '--report' "$work/bad.err" || fail "a bad option did not show the usage: $(cat "$work/bad.err")"
+
+XDG_CONFIG_HOME=$work/config "$linux" --help >"$work/linux-help.txt" 2>&1 || fail "the Linux program's --help failed"
+for option in --help '/?'; do
+  "$wine_run" "$exe" "$option" >"$work/help.txt" 2>"$work/help.err"
+  status=$?
+  [ $status = 0 ] || fail "$option exited $status: $(cat "$work/help.err")"
+  tr -d '\r' <"$work/help.txt" | cmp -s - "$work/linux-help.txt" ||
+    fail "$option printed: $(head -3 "$work/help.txt")"
+done
 
 passed "The reports match."

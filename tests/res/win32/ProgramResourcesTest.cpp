@@ -13,6 +13,7 @@
 
 #include "res/IconImage.h"
 #include "res/Resource.h"
+#include "support/win32/IconPixels.h"
 
 namespace {
 
@@ -49,41 +50,6 @@ protected:
     ModuleHolder m_program;
 };
 
-constexpr COLORREF kGround = RGB(255, 0, 255);
-
-// The icon drawn over a magenta ground, pixel by pixel as 0xRRGGBB.
-std::vector<std::uint32_t> DrawnPixels(HICON icon)
-{
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = IconImage::kSize;
-    info.bmiHeader.biHeight = -IconImage::kSize;  // top-down
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HDC dc = CreateCompatibleDC(nullptr);
-    HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    std::vector<std::uint32_t> pixels;
-    if (dc != nullptr && bitmap != nullptr) {
-        HGDIOBJ old = SelectObject(dc, bitmap);
-        HBRUSH ground = CreateSolidBrush(kGround);
-        const RECT all{0, 0, IconImage::kSize, IconImage::kSize};
-        FillRect(dc, &all, ground);
-        DeleteObject(ground);
-        DrawIconEx(dc, 0, 0, icon, IconImage::kSize, IconImage::kSize, 0, nullptr, DI_NORMAL);
-        GdiFlush();
-        const auto* raw = static_cast<const std::uint32_t*>(bits);
-        for (int i = 0; i < IconImage::kSize * IconImage::kSize; ++i) pixels.push_back(raw[i] & 0xFFFFFF);
-        SelectObject(dc, old);
-    }
-    if (bitmap != nullptr)
-        DeleteObject(bitmap);
-    if (dc != nullptr)
-        DeleteDC(dc);
-    return pixels;
-}
-
 TEST_F(ProgramResources, Icon131IsTheGridWithItsTransparency)
 {
     EXPECT_NE(FindResourceA(m_program.get(), MAKEINTRESOURCEA(kIconApp), MAKEINTRESOURCEA(14)), nullptr)
@@ -91,10 +57,10 @@ TEST_F(ProgramResources, Icon131IsTheGridWithItsTransparency)
     const IconHolder icon(static_cast<HICON>(LoadImageA(m_program.get(), MAKEINTRESOURCEA(kIconApp), IMAGE_ICON,
                                                         IconImage::kSize, IconImage::kSize, 0)));
     ASSERT_NE(icon, nullptr);
-    const std::vector<std::uint32_t> pixels = DrawnPixels(icon.get());
+    const std::vector<std::uint32_t> pixels = testing_support::DrawnIconPixels(icon.get(), IconImage::kSize);
     ASSERT_EQ(pixels.size(), static_cast<std::size_t>(IconImage::kSize * IconImage::kSize));
     const IconImage& grid = *FindIcon(kIconApp);
-    constexpr std::uint32_t ground = 0xFF00FF;
+    constexpr std::uint32_t ground = testing_support::kIconGround;
     for (int y = 0; y < IconImage::kSize; ++y) {
         for (int x = 0; x < IconImage::kSize; ++x) {
             const int index = grid.PixelAt(x, y);
