@@ -90,7 +90,12 @@ std::string ModFolderError(const std::string& folder)
 {
     if (folder.empty())
         return std::string(kErrorPrefix) + kNoFolderStored + '\n';
-    if (!IsFolder(folder))
+    const std::error_code error = FolderError(folder);
+    if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory)
         return std::string(kErrorPrefix) + "the mod folder \"" + folder + "\" does not exist or is not a folder\n";
+    // A folder the system cannot reach, so whether it exists is not known: the system's reason.
+    if (error)
+        return std::string(kErrorPrefix) + "the mod folder \"" + folder + "\" cannot be opened: " + error.message() +
+               '\n';
     return {};
 }

@@ -19,6 +19,6 @@ inline constexpr int kExitUsage = 2;
 // through its settings object alone.
 [[nodiscard]] int RunWithoutWindow(const CommandLine& command, std::ostream& out, std::ostream& err);
 
-// Why `folder` cannot be this run's mod folder (unset, missing, not a folder), as a line for standard error; empty
-// when it can.
+// Why `folder` cannot be this run's mod folder (unset, missing, not a folder, out of the system's reach), as a line for
+// standard error; empty when it can.
 [[nodiscard]] std::string ModFolderError(const std::string& folder);

@@ -1,7 +1,5 @@
 #include "outputs/RecordDeletion.h"
 
-#include <algorithm>
-
 #include "catalogue/RecordCatalogue.h"
 #include "platform/FolderHandle.h"
 #include "platform/PathSyntax.h"
@@ -13,7 +11,7 @@ std::string RecordFilePath(const std::string& modPath, const std::string& fileNa
 
 bool IsPlainFileName(std::string_view name)
 {
-    return !name.empty() && name != "." && name != ".." && std::none_of(name.begin(), name.end(), IsNameBreak) &&
+    return !name.empty() && name != "." && name != ".." && !HasNameBreak(name) &&
            name.find('\0') == std::string_view::npos;
 }
 

@@ -12,8 +12,8 @@ class FolderHandle;
 // The records folder of `modPath` followed by `fileName`, nothing added or removed: how messages name a record file.
 [[nodiscard]] std::string RecordFilePath(const std::string& modPath, const std::string& fileName);
 
-// One entry of a folder: not empty, not "." or "..", and without a byte that ends a name in a path (PathSyntax.h) or a
-// zero byte.
+// One entry of a folder: not empty, not "." or "..", and without a character that ends a name in a path (PathSyntax.h)
+// or a zero byte.
 [[nodiscard]] bool IsPlainFileName(std::string_view name);
 
 // Removes the entry `fileName`, exactly as stored, of the open records folder `recordsFolder`; a name that is not

@@ -91,11 +91,13 @@ std::size_t CodePage::Find(std::string_view text, char c, std::size_t from) cons
     return std::string_view::npos;
 }
 
-std::size_t CodePage::FindLastMultiByte(std::string_view text, char c) const
+std::size_t CodePage::FindLastOf(std::string_view text, std::string_view set) const
 {
+    if (m_bSingleByte)
+        return text.find_last_of(set);
     std::size_t found = std::string_view::npos;
     for (std::size_t pos = 0; pos < text.size(); pos += CharLength(text, pos)) {
-        if (text[pos] == c)
+        if (set.find(text[pos]) != std::string_view::npos)
             found = pos;
     }
     return found;

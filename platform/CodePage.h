@@ -39,15 +39,16 @@ public:
     // case, which every title parse of a UTF-8 system takes several times.
     [[nodiscard]] std::size_t FindLast(std::string_view text, char c) const
     {
-        return m_bSingleByte ? text.rfind(c) : FindLastMultiByte(text, c);
+        return m_bSingleByte ? text.rfind(c) : FindLastOf(text, std::string_view(&c, 1));
     }
+    // Position of the last byte of `set` that is a character of its own; npos if none.
+    [[nodiscard]] std::size_t FindLastOf(std::string_view text, std::string_view set) const;
     // Position of the first occurrence of `needle` that starts on a character boundary; npos if none.
     [[nodiscard]] std::size_t FindText(std::string_view text, std::string_view needle) const;
 
 private:
     // The system's own code page, which each system's platform layer reads in its own way.
     [[nodiscard]] static CodePage OfSystem();
-    [[nodiscard]] std::size_t FindLastMultiByte(std::string_view text, char c) const;
     // Length in bytes of the character that starts at `pos` (1, or 2 for a lead byte with a byte after it).
     [[nodiscard]] std::size_t CharLength(std::string_view text, std::size_t pos) const;
 

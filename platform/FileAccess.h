@@ -3,10 +3,11 @@
 // a regular file: a pipe, a device, a socket or a directory (or a link to one) is never opened (opening some devices
 // has side effects) and reads as an empty file. On Windows the file is opened with read, write and delete sharing,
 // so that a record the game is writing is neither locked nor damaged, and only a file on a disk is read. Also whether
-// a folder exists.
+// a folder exists, and why not.
 
 #include <cstddef>
 #include <string>
+#include <system_error>
 
 class FolderHandle;
 
@@ -20,5 +21,6 @@ class FolderHandle;
 [[nodiscard]] std::size_t ReadFileStartAt(const FolderHandle& folder, const char* name, bool listedRegular,
                                           char* buffer, std::size_t size);
 
-// True when `path` names an existing folder, or a link to one.
-[[nodiscard]] bool IsFolder(const std::string& path);
+// Why `path` is no folder: nothing when it is one (or a link to one), not_a_directory when it names something else,
+// and otherwise the system's reason (a missing folder, a path too long, a folder that may not be looked into).
+[[nodiscard]] std::error_code FolderError(const std::string& path);

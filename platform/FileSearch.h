@@ -2,7 +2,8 @@
 // Folder search for a wildcard pattern: the entries of an open folder whose names match the pattern
 // case-insensitively, directories included. On Linux they are visited in name order, so that two searches of an
 // unchanged folder agree and a list shows its files as the players' usual file system lists them; on Windows the
-// system matches the pattern itself (FindFirstFileA) and they are visited in the order it gives.
+// system's search (FindFirstFileA) finds them, its matches on short 8.3 names left out, and they are visited in the
+// order it gives.
 
 #include <cstddef>
 #include <cstdint>

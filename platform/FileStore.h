@@ -21,7 +21,8 @@
 // process killed while it writes. On Windows the bytes go through a text-mode stream (each "\n" reaches the disk as
 // CR LF) into a new file in the target's folder, flushed to the disk, which replaces the file the name leads to
 // through any links (keeping its attributes) or takes a new name; a read-only file, or one another program holds
-// without delete sharing, is refused and keeps its contents; a device is written to. The system's error on failure.
+// without delete sharing, is refused and keeps its contents; the null device (NUL) and the console (CON) are written
+// to, and any other device's name (COM1, AUX, PRN.txt, ...) is refused. The system's error on failure.
 [[nodiscard]] std::error_code SaveFileContents(const std::string& path, std::string_view bytes);
 
 // Writes `bytes` to the process's standard output (in text mode on Windows); a reader that went away is an error, not

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include "platform/FolderHandle.h"
 
 namespace {
@@ -71,8 +73,10 @@ std::size_t ReadFileStartAt(const FolderHandle& folder, const char* name, bool l
     return ReadIfRegular(::openat(dir, name, kOpenFlags), buffer, size);
 }
 
-bool IsFolder(const std::string& path)
+std::error_code FolderError(const std::string& path)
 {
     struct stat status {};
-    return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+    if (::stat(path.c_str(), &status) != 0)
+        return {errno, std::generic_category()};
+    return S_ISDIR(status.st_mode) ? std::error_code() : std::make_error_code(std::errc::not_a_directory);
 }

@@ -11,6 +11,7 @@
 #include <ctime>
 #include <utility>
 
+#include "platform/PathSyntax.h"
 #include "platform/posix/TemporaryFile.h"
 
 namespace {
@@ -53,7 +54,7 @@ bool IsRefusedByFolder(const std::error_code& error)
 // Everything up to and including the last '/'; empty for a name in the working folder.
 std::string FolderPrefix(const std::string& path)
 {
-    const std::size_t slash = path.rfind('/');
+    const std::size_t slash = FindLastNameBreak(path);
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 

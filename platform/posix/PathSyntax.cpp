@@ -2,7 +2,4 @@
 
 const char kPathSeparator = '/';
 
-bool IsNameBreak(char c)
-{
-    return c == '/';
-}
+const std::string_view kNameBreaks = "/";

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/PathSyntax.h"
+
 namespace {
 
 constexpr const char* kNotRegularFile = "Not a regular file";
@@ -62,7 +64,7 @@ std::optional<std::string> UnreadableReason(const std::string& path)
 // or output error when every step succeeds now.
 std::string WriteFailureReason(const std::string& path)
 {
-    const std::string folder = path.substr(0, path.rfind('/'));
+    const std::string folder = path.substr(0, FindLastNameBreak(path));
     struct stat status {};
     if (::stat(folder.c_str(), &status) != 0)
         return SystemReason(errno);

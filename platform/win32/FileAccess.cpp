@@ -7,14 +7,16 @@
 
 #include "platform/FolderHandle.h"
 #include "platform/win32/EntryPath.h"
+#include "platform/win32/SystemError.h"
 
 namespace {
 
 // Reads the first bytes of `path` raw when it is a file on a disk (no device, no pipe; a folder does not open).
 std::size_t ReadStart(const std::string& path, char* buffer, std::size_t size)
 {
-    const HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file =
+        CreateFileW(SystemPath(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return 0;
     std::size_t total = 0;
@@ -44,8 +46,11 @@ std::size_t ReadFileStartAt(const FolderHandle& folder, const char* name, bool /
     return folder.IsOpen() ? ReadStart(EntryPath(folder.Path(), name), buffer, size) : 0;
 }
 
-bool IsFolder(const std::string& path)
+std::error_code FolderError(const std::string& path)
 {
-    const DWORD attributes = GetFileAttributesA(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    // Asked without the separators a folder path may end in, so that a file named so reads as no folder.
+    const DWORD attributes = GetFileAttributesW(SystemPath(WithoutTrailingSeparators(path)).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return LastSystemError();
+    return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? std::error_code() : SystemError(ERROR_DIRECTORY);
 }

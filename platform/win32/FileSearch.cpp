@@ -1,4 +1,7 @@
-// The folder search on Windows: the system matches the pattern (FindFirstFileA, FindNextFileA) and gives the order.
+// The folder search on Windows: the system finds the candidates (FindFirstFileW, FindNextFileW, which take a folder of
+// any length) and gives the order; their names are handed on in the ANSI code page. Its match also tries each entry's
+// short 8.3 name, whose extension is cut to three letters, so "b.recx" would match "*.rec": only the entries whose own
+// name matches, as on Linux, are kept.
 #include "platform/FileSearch.h"
 
 #include <windows.h>
@@ -22,8 +25,8 @@ std::error_code FileSearch::FindFile(const FolderHandle& folder, std::string_vie
     Forget();
     if (!folder.IsOpen())
         return SystemError(ERROR_INVALID_HANDLE);
-    WIN32_FIND_DATAA found{};
-    const HANDLE search = FindFirstFileA(EntryPath(folder.Path(), pattern).c_str(), &found);
+    WIN32_FIND_DATAW found{};
+    const HANDLE search = FindFirstFileW(SystemPath(EntryPath(folder.Path(), pattern)).c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) {
         // Nothing matched: an empty search, not a failure.
         const DWORD error = GetLastError();
@@ -31,8 +34,10 @@ std::error_code FileSearch::FindFile(const FolderHandle& folder, std::string_vie
     }
     DWORD error = ERROR_NO_MORE_FILES;
     while (m_entries.size() < maxEntries) {
-        Keep(found.cFileName, IsListedRegular(found.dwFileAttributes));
-        if (!FindNextFileA(search, &found)) {
+        const std::string name = AnsiText(found.cFileName);
+        if (MatchesWildcard(name, pattern))
+            Keep(name, IsListedRegular(found.dwFileAttributes));
+        if (!FindNextFileW(search, &found)) {
             error = GetLastError();
             break;
         }

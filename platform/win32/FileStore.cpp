@@ -1,18 +1,22 @@
 // Saving a whole file on Windows: C streams in text mode, so that each "\n" reaches the disk as CR LF, into a new file
 // in the target's folder that takes the target's place only once complete (ReplaceFileA, which keeps the replaced
-// file's attributes, or MoveFileExA for a new name). A link is followed to the file it leads to; a device is written
-// to.
+// file's attributes, or MoveFileExA for a new name). A link is followed to the file it leads to; the null device and
+// the console are written to, any other device refused.
 #include "platform/FileStore.h"
 
 #include <io.h>
 #include <windows.h>
 
 #include <array>
-#include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <utility>
+#include <vector>
 
+#include "platform/FileAccess.h"
 #include "platform/PathSyntax.h"
+#include "platform/win32/EntryPath.h"
 #include "platform/win32/SystemError.h"
 #include "platform/win32/TemporaryFile.h"
 
@@ -37,39 +41,71 @@ DurableSync& CurrentSync()
     return sync;
 }
 
-// The device names Windows keeps in every folder, whatever extension follows.
-bool IsDeviceName(std::string name)
+// The port numbers of the "COM" and "LPT" devices: 0 to 9 and the superscripts one to three.
+bool IsPortNumber(std::string_view number)
 {
-    name = name.substr(0, name.find('.'));
-    while (!name.empty() && name.back() == ' ') name.pop_back();
-    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (name == "CON" || name == "PRN" || name == "AUX" || name == "NUL" || name == "CONIN$" || name == "CONOUT$")
+    if (number.size() == 1 && number[0] >= '0' && number[0] <= '9')
         return true;
-    return name.size() == 4 && (name.compare(0, 3, "COM") == 0 || name.compare(0, 3, "LPT") == 0) && name[3] >= '1' &&
-           name[3] <= '9';
+    // A superscript is one character of the ANSI code page, where the code page has it at all.
+    std::array<wchar_t, 2> wide{};
+    const int length = MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, number.data(), static_cast<int>(number.size()),
+                                           wide.data(), static_cast<int>(wide.size()));
+    return length == 1 && (wide[0] == L'\u00B9' || wide[0] == L'\u00B2' || wide[0] == L'\u00B3');
 }
 
-// A device rather than a file: a name under "\\.\" or one of the device names.
-bool NamesDevice(const std::string& path)
+// The device Windows keeps in every folder that the entry's name `name` stands for, whatever extension follows, in
+// capitals; empty for a file's name.
+std::string DeviceNamed(std::string_view name)
 {
-    if (path.rfind("\\\\.\\", 0) == 0)
-        return true;
-    const std::size_t last = path.find_last_of("\\/:");
-    return IsDeviceName(last == std::string::npos ? path : path.substr(last + 1));
+    // "." is never the second byte of a double-byte character.
+    std::string device(name.substr(0, name.find('.')));
+    while (!device.empty() && device.back() == ' ') device.pop_back();
+    for (char& c : device) c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    for (const std::string_view named : {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"}) {
+        if (device == named)
+            return device;
+    }
+    const std::string_view port = device;
+    if (port.size() > 3 && (port.substr(0, 3) == "COM" || port.substr(0, 3) == "LPT") && IsPortNumber(port.substr(3)))
+        return device;
+    return {};
+}
+
+// The device `path` names: one under "\\.\" (by its own name when it has no other), or a device name as the path's
+// last name, with or without the ":" the system allows after it ("COM1:"); empty for a file.
+std::string DeviceOf(const std::string& path)
+{
+    constexpr std::string_view kDevicePrefix = "\\\\.\\";
+    const std::string_view view = path;
+    if (view.substr(0, kDevicePrefix.size()) == kDevicePrefix && !HasNameBreak(view.substr(kDevicePrefix.size()))) {
+        const std::string device = DeviceNamed(view.substr(kDevicePrefix.size()));
+        return device.empty() ? path : device;
+    }
+    const bool colon = !view.empty() && view.back() == ':';
+    return DeviceNamed(LastName(colon ? view.substr(0, view.size() - 1) : view));
+}
+
+// The system's error behind a failed call of the C library's streams, which keeps it beside errno.
+std::error_code StreamError()
+{
+    if (_doserrno != 0)
+        return SystemError(static_cast<DWORD>(_doserrno));
+    return {errno, std::generic_category()};
 }
 
 // Writes `bytes` through a text-mode stream opened on `path`; `sync` makes them reach the disk before it returns.
 std::error_code WriteStream(const std::string& path, std::string_view bytes, bool sync)
 {
-    std::FILE* stream = std::fopen(path.c_str(), "wt");
+    _doserrno = 0;
+    std::FILE* stream = _wfopen(SystemPath(path).c_str(), L"wt");
     if (stream == nullptr)
-        return std::error_code(errno, std::generic_category());
+        return StreamError();
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size() && std::fflush(stream) == 0;
-    std::error_code error = written ? std::error_code() : std::error_code(errno, std::generic_category());
+    std::error_code error = written ? std::error_code() : StreamError();
     if (!error && sync)
         error = CurrentSync()(_fileno(stream));
     if (std::fclose(stream) != 0 && !error)
-        error = std::error_code(errno, std::generic_category());
+        error = StreamError();
     return error;
 }
 
@@ -77,17 +113,17 @@ std::error_code WriteStream(const std::string& path, std::string_view bytes, boo
 // links, which Windows does not see as links); `path` itself when nothing is there yet or the system cannot tell.
 std::string FollowLink(const std::string& path)
 {
-    const HANDLE file =
-        CreateFileA(path.c_str(), 0, kAllSharing, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    const HANDLE file = CreateFileW(SystemPath(path).c_str(), 0, kAllSharing, nullptr, OPEN_EXISTING,
+                                    FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return path;
-    std::array<char, 32768> target{};
-    const DWORD length = GetFinalPathNameByHandleA(file, target.data(), static_cast<DWORD>(target.size()),
+    std::vector<wchar_t> target(32768);
+    const DWORD length = GetFinalPathNameByHandleW(file, target.data(), static_cast<DWORD>(target.size()),
                                                    FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
     CloseHandle(file);
     if (length == 0 || length >= target.size())
         return path;
-    std::string followed(target.data(), length);
+    const std::string followed = AnsiText(target.data());
     // The system's long form: "\\?\C:\..." or "\\?\UNC\server\share\...".
     if (followed.rfind("\\\\?\\UNC\\", 0) == 0)
         return "\\\\" + followed.substr(8);
@@ -99,38 +135,39 @@ std::string FollowLink(const std::string& path)
 // Everything up to and including the last separator; "." for a name in the working folder.
 std::string FolderOf(const std::string& path)
 {
-    std::size_t end = path.size();
-    while (end > 0 && !IsNameBreak(path[end - 1])) --end;
-    return end == 0 ? std::string(".") : path.substr(0, end);
+    const std::size_t last = FindLastNameBreak(path);
+    return last == std::string::npos ? std::string(".") : path.substr(0, last + 1);
 }
 
 // Puts the complete new file in the place of `target`, whose former attributes are `former` (INVALID_FILE_ATTRIBUTES
 // when there was none).
-std::error_code TakePlace(const TemporaryFile& file, const std::string& target, DWORD former)
+std::error_code TakePlace(const TemporaryFile& file, const std::string& targetPath, DWORD former)
 {
+    const std::wstring target = SystemPath(targetPath);
+    const std::wstring replacement = SystemPath(file.path());
     if (former == INVALID_FILE_ATTRIBUTES) {
-        if (!MoveFileExA(file.path().c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        if (!MoveFileExW(replacement.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
             return LastSystemError();
         return {};
     }
     // A file another program holds without delete sharing cannot be replaced: asked first, so that the replacement
     // is not even begun (which may leave a copy of its own behind).
     const HANDLE replaced =
-        CreateFileA(target.c_str(), DELETE, kAllSharing, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+        CreateFileW(target.c_str(), DELETE, kAllSharing, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (replaced == INVALID_HANDLE_VALUE)
         return LastSystemError();
     CloseHandle(replaced);
-    if (!ReplaceFileA(target.c_str(), file.path().c_str(), nullptr, 0, nullptr, nullptr)) {
+    if (!ReplaceFileW(target.c_str(), replacement.c_str(), nullptr, 0, nullptr, nullptr)) {
         const DWORD error = GetLastError();
         // The replaced file is gone or renamed aside and the new one was not moved in: a plain move still can.
         if (error != ERROR_UNABLE_TO_MOVE_REPLACEMENT && error != ERROR_UNABLE_TO_MOVE_REPLACEMENT_2)
             return SystemError(error);
-        if (!MoveFileExA(file.path().c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        if (!MoveFileExW(replacement.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
             return LastSystemError();
     }
-    const DWORD now = GetFileAttributesA(target.c_str());
+    const DWORD now = GetFileAttributesW(target.c_str());
     if (now != INVALID_FILE_ATTRIBUTES && (now & kKeptAttributes) != (former & kKeptAttributes))
-        SetFileAttributesA(target.c_str(), (now & ~kKeptAttributes) | (former & kKeptAttributes));
+        SetFileAttributesW(target.c_str(), (now & ~kKeptAttributes) | (former & kKeptAttributes));
     return {};
 }
 
@@ -138,10 +175,14 @@ std::error_code TakePlace(const TemporaryFile& file, const std::string& target, 
 
 std::error_code SaveFileContents(const std::string& path, std::string_view bytes)
 {
-    if (NamesDevice(path))
+    if (const std::string device = DeviceOf(path); !device.empty()) {
+        // The null device and the console mean what they say; any other device is no place for a report.
+        if (device != "NUL" && device != "CON")
+            return DeviceNameError();
         return WriteStream(path, bytes, false);
+    }
     const std::string target = FollowLink(path);
-    const DWORD former = GetFileAttributesA(target.c_str());
+    const DWORD former = GetFileAttributesW(SystemPath(target).c_str());
     if (former == INVALID_FILE_ATTRIBUTES && GetLastError() != ERROR_FILE_NOT_FOUND)
         return LastSystemError();
     if (former != INVALID_FILE_ATTRIBUTES && (former & FILE_ATTRIBUTE_DIRECTORY) != 0)
@@ -149,7 +190,11 @@ std::error_code SaveFileContents(const std::string& path, std::string_view bytes
     // A read-only file is one its owner asked to keep: refused as Windows refuses to write it.
     if (former != INVALID_FILE_ATTRIBUTES && (former & FILE_ATTRIBUTE_READONLY) != 0)
         return SystemError(ERROR_ACCESS_DENIED);
-    TemporaryFile file(FolderOf(target));
+    // Asked first, so that a folder that is missing or no folder is told as such, not as a file that cannot be made.
+    const std::string folder = FolderOf(target);
+    if (const std::error_code error = FolderError(folder))
+        return error;
+    TemporaryFile file(folder);
     if (file.error())
         return file.error();
     if (const std::error_code error = WriteStream(file.path(), bytes, true))

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include "platform/FileAccess.h"
 #include "platform/win32/EntryPath.h"
 #include "platform/win32/SystemError.h"
 
@@ -14,12 +15,8 @@ FolderHandle::~FolderHandle()
 std::error_code FolderHandle::Open(const std::string& path)
 {
     Close();
-    // Asked without the separators a folder path may end in, so that a file named so reads as no folder.
-    const DWORD attributes = GetFileAttributesA(WithoutTrailingSeparators(path).c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES)
-        return LastSystemError();
-    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
-        return SystemError(ERROR_DIRECTORY);
+    if (const std::error_code error = FolderError(path))
+        return error;
     m_path = path;
     m_bOpen = true;
     return {};
@@ -35,6 +32,6 @@ std::error_code FolderHandle::RemoveEntry(const std::string& name) const
 {
     if (!IsOpen())
         return SystemError(ERROR_INVALID_HANDLE);
-    // DeleteFileA removes a file or a link itself, never a folder.
-    return DeleteFileA(EntryPath(m_path, name).c_str()) ? std::error_code() : LastSystemError();
+    // DeleteFileW removes a file or a link itself, never a folder.
+    return DeleteFileW(SystemPath(EntryPath(m_path, name)).c_str()) ? std::error_code() : LastSystemError();
 }

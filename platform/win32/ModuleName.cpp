@@ -2,13 +2,17 @@
 
 #include <windows.h>
 
-#include <array>
+#include <vector>
+
+#include "platform/PathSyntax.h"
 
 std::string ApplicationName()
 {
-    std::array<char, MAX_PATH> path{};
+    // Room for the longest path the system has; a name it had to cut short is no name.
+    std::vector<char> path(32768);
     const DWORD length = GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    std::string name(path.data(), length);
-    name = name.substr(name.find_last_of("\\/:") + 1);
-    return name.substr(0, name.rfind('.'));
+    if (length == 0 || length >= path.size())
+        return {};
+    const std::string_view name = LastName(std::string_view(path.data(), length));
+    return std::string(name.substr(0, name.rfind('.')));
 }

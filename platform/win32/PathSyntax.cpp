@@ -2,7 +2,4 @@
 
 const char kPathSeparator = '\\';
 
-bool IsNameBreak(char c)
-{
-    return c == '\\' || c == '/' || c == ':';
-}
+const std::string_view kNameBreaks = "\\/:";

@@ -56,6 +56,13 @@ public:
     }
 };
 
+// The program's own refusal of a device's name, which the system would open as the device.
+class DeviceNameCategory : public std::error_category {
+public:
+    const char* name() const noexcept override { return "device name"; }
+    std::string message(int /*code*/) const override { return "the name is a device, not a file"; }
+};
+
 }  // namespace
 
 const std::error_category& Win32Category()
@@ -72,4 +79,10 @@ std::error_code SystemError(DWORD code)
 std::error_code LastSystemError()
 {
     return SystemError(GetLastError());
+}
+
+std::error_code DeviceNameError()
+{
+    static const DeviceNameCategory category;
+    return {1, category};
 }

@@ -12,3 +12,6 @@
 [[nodiscard]] std::error_code SystemError(DWORD code);
 // The calling thread's last error (GetLastError).
 [[nodiscard]] std::error_code LastSystemError();
+
+// A file's name that is a device's (COM1, PRN, ...), where the program writes only to files.
+[[nodiscard]] std::error_code DeviceNameError();

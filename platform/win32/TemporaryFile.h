@@ -7,7 +7,8 @@
 
 class TemporaryFile {
 public:
-    // Makes an empty file in the folder `folder` (a path that ends in a separator, or "."). See error().
+    // Makes an empty file in the folder `folder` (a path that ends in a separator, or "."); a folder whose path leaves
+    // no room in MAX_PATH for the file's name is refused as too long. See error().
     explicit TemporaryFile(const std::string& folder);
     // Removes the file unless Release() was called.
     ~TemporaryFile();

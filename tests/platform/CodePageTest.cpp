@@ -65,6 +65,11 @@ TEST(CodePage, TrailByteIsNotASeparator)
     EXPECT_EQ(sjis.FindLast(mixed, '_'), 4u);
     EXPECT_EQ(sjis.FindText("\x83ks_name ks_name", "ks_name"), 9u);
     EXPECT_EQ(single.FindText("\x83ks_name ks_name", "ks_name"), 1u);
+    // 0x95 0x5C is one character whose second byte looks like "\\".
+    const std::string path = "a\\\x95\x5C";
+    EXPECT_EQ(sjis.FindLastOf(path, "\\/"), 1u);
+    EXPECT_EQ(single.FindLastOf(path, "\\/"), 3u);
+    EXPECT_EQ(sjis.FindLastOf("\x95\x5C", "\\/"), std::string::npos);
 }
 
 TEST(CodePage, LeadByteAtTheEndIsACharacterOfItsOwn)

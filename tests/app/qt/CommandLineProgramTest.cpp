@@ -237,6 +237,8 @@ TEST_F(CommandLineProgramTest, NoUsableModFolderIsAnErrorAndWritesNoReport)
     const fs::path file = InWork("a-file");
     std::ofstream(file) << "not a folder";
     const std::string gone = (fs::path(m_mod.path()) / "gone").string();
+    // A folder the system cannot even look for is told by its reason, not as missing.
+    const std::string tooLong = "/" + std::string(5000, 'x');
     const struct {
         const char* name;
         std::string stored;  // empty: none stored
@@ -247,6 +249,7 @@ TEST_F(CommandLineProgramTest, NoUsableModFolderIsAnErrorAndWritesNoReport)
         {"stored one gone", gone, {}, "zentrik: the mod folder \"" + gone + "\" does not exist"},
         {"given one gone", m_mod.path(), {"--mod-folder", gone.c_str()}, "\"" + gone + "\" does not exist"},
         {"given a file", "", {"--mod-folder", file.c_str()}, "\"" + file.string() + "\" does not exist or is not"},
+        {"given one too long", "", {"--mod-folder", tooLong.c_str()}, "\" cannot be opened: File name too long\n"},
     };
     for (const auto& c : cases) {
         QFile::remove(m_config.filePath(QStringLiteral("Tor`Vel/zentrik.conf")));

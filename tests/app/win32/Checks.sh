@@ -21,3 +21,10 @@ coff_symbols() {
 }
 # A source text's lines, each ended by CR LF, as the downloads hold it.
 with_crlf() { sed 's/\r$//; s/$/\r/' "$1"; }
+# A valid 40-byte record block for a time in milliseconds: kind 2, the checksum of bytes 4 to 39, the time.
+block() {
+  local ms=$1 b0 b1 b2 b3
+  b0=$((ms & 255)) b1=$(((ms >> 8) & 255)) b2=$(((ms >> 16) & 255)) b3=$(((ms >> 24) & 255))
+  printf "$(printf '\\%03o\\%03o\\000\\000\\%03o\\%03o\\%03o\\%03o' 2 $(((b0 + b1 + b2 + b3) & 255)) $b0 $b1 $b2 $b3)"
+  head -c 32 /dev/zero
+}

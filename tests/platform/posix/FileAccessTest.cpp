@@ -180,8 +180,9 @@ TEST_F(FileAccess, WhatIsNoRegularFileIsNeverOpened)
     EXPECT_FALSE(fileOpens.SawOpen());
 }
 
-// What the command line checks before it uses a mod folder: a folder, or a link to one, and nothing else.
-TEST_F(FileAccess, IsFolderOnlyForAnExistingFolderOrALinkToOne)
+// What the command line checks before it uses a mod folder: a folder, or a link to one, and nothing else, and for
+// anything else why not.
+TEST_F(FileAccess, FolderOnlyForAnExistingFolderOrALinkToOne)
 {
     const testing_support::ModFolder mod;
     const std::filesystem::path root = mod.path();
@@ -190,20 +191,23 @@ TEST_F(FileAccess, IsFolderOnlyForAnExistingFolderOrALinkToOne)
     std::filesystem::create_symlink(root / "file.txt", root / "file-link");
     std::filesystem::create_symlink(root / "gone", root / "dangling-link");
 
+    const std::error_condition folder;
     const struct {
         std::string path;
-        bool folder;
+        std::error_condition error;
     } cases[] = {
-        {mod.path(), true},
-        {mod.Records().string(), true},
-        {(root / "folder-link").string(), true},
-        {(root / "file.txt").string(), false},
-        {(root / "file-link").string(), false},
-        {(root / "dangling-link").string(), false},
-        {(root / "missing").string(), false},
-        {"", false},
+        {mod.path(), folder},
+        {mod.Records().string(), folder},
+        {(root / "folder-link").string(), folder},
+        {(root / "file.txt").string(), std::errc::not_a_directory},
+        {(root / "file-link").string(), std::errc::not_a_directory},
+        {(root / "dangling-link").string(), std::errc::no_such_file_or_directory},
+        {(root / "missing").string(), std::errc::no_such_file_or_directory},
+        {(root / "file.txt/inside").string(), std::errc::not_a_directory},
+        {"/" + std::string(5000, 'x'), std::errc::filename_too_long},
+        {"", std::errc::no_such_file_or_directory},
     };
-    for (const auto& c : cases) EXPECT_EQ(IsFolder(c.path), c.folder) << c.path;
+    for (const auto& c : cases) EXPECT_EQ(FolderError(c.path).default_error_condition(), c.error) << c.path;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // windows.h makes FindNextFile a name for FindNextFileA; in this file it is the folder search's own member.
 #undef FindNextFile
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -15,16 +16,21 @@
 #include "catalogue/RecordRowList.h"
 #include "outputs/RecordDeletion.h"
 #include "outputs/ReportFileWriter.h"
+#include "platform/FileAccess.h"
 #include "platform/FileSearch.h"
 #include "platform/FolderHandle.h"
+#include "platform/win32/SystemError.h"
 #include "support/FileBytes.h"
 #include "support/ModFolder.h"
 #include "support/TempFolder.h"
+#include "support/win32/SystemFile.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using testing_support::ReadBytes;
+using testing_support::ReadSystemFile;
+using testing_support::WidePath;
 
 // The entries of a search of `folder` for "*.rec", each with whether the listing called it a plain file.
 std::set<std::pair<std::string, bool>> Listed(const std::string& folder)
@@ -46,11 +52,14 @@ std::vector<std::string> FolderEntries(const fs::path& folder)
     return names;
 }
 
+// Only a name that itself ends in ".rec": the system's own match also takes "b.recx" by its short 8.3 name, whose
+// extension is cut to ".REC".
 TEST(Win32FileSearch, ListsEachMatchingNameInItsOwnCaseLongAndShortNamesAlike)
 {
     const TempFolder folder;
-    for (const char* name : {"st1.rec", "MIXED_KS_VQ3.REC", "lower_ks_cpm.Rec",
-                             "a_very_long_map_name_of_a_kestro_record_mpr_cpm_12.rec", "notes.txt", "a.rec.bak"})
+    for (const char* name :
+         {"st1.rec", "MIXED_KS_VQ3.REC", "lower_ks_cpm.Rec", "a_very_long_map_name_of_a_kestro_record_mpr_cpm_12.rec",
+          "notes.txt", "a.rec.bak", "b.recx", "a_long_name_ks_vq3.RECORD"})
         folder.Write(name, "x");
     fs::create_directory(folder.path() / "dir.rec");
 
@@ -234,6 +243,145 @@ TEST(Win32RecordDeletion, ReadOnlyOrVanishedFileIsToldInTheSystemsSentenceAndNot
     EXPECT_FALSE(fs::exists(mod.Records() / "m1_ks_vq3.rec"));
     EXPECT_EQ(RecordFilePath(mod.path(), "m1_ks_vq3.rec"), mod.path() + "\\system\\records\\m1_ks_vq3.rec");
     SetFileAttributesA(readOnly.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+// Names Windows keeps for its devices are refused as a report's name, whatever their case and extension; the null
+// device and the console take the report as they are asked to, and no file is made for either.
+TEST(Win32ReportFile, DeviceNameIsRefusedButForTheNullDeviceAndTheConsole)
+{
+    const TempFolder folder;
+    const std::string base = folder.path().string() + "\\";
+    for (const std::string& refused :
+         {base + "COM1.txt", base + "AUX", base + "aux.txt", base + "LPT1", base + "Prn", base + "PRN.log",
+          base + "CONIN$", base + "conout$", base + "com9", base + "LPT3.a.txt", base + "COM1 .txt",
+          std::string("\\\\.\\COM1"), std::string("COM2.txt"), base + "lpt2:"}) {
+        const std::error_code error = WriteReportFile("report", refused);
+        EXPECT_EQ(error, DeviceNameError()) << refused;
+        EXPECT_EQ(error.message(), "the name is a device, not a file") << refused;
+    }
+    for (const std::string& allowed : {base + "NUL", base + "nul.txt", std::string("NUL"), std::string("\\\\.\\NUL")})
+        EXPECT_FALSE(WriteReportFile("report", allowed)) << allowed;
+    // The console may be missing (as under a test runner), but it is never refused as a device.
+    EXPECT_NE(WriteReportFile("", "CON"), DeviceNameError());
+    EXPECT_TRUE(FolderEntries(folder.path()).empty());
+}
+
+// A folder that is not there, on a drive that is not there either, is told in the system's words.
+TEST(Win32ReportFile, MissingDriveOrFolderIsToldAsAPathNotFound)
+{
+    const TempFolder folder;
+    for (const std::string& path :
+         {std::string("Q:\\r.txt"), std::string("Q:\\missing\\r.txt"), folder.PathOf("missing") + "\\r.txt"}) {
+        const std::error_code error = WriteReportFile("report", path);
+        EXPECT_EQ(error, std::errc::no_such_file_or_directory) << path << ": " << error.message();
+        EXPECT_EQ(&error.category(), &Win32Category()) << path;
+    }
+    EXPECT_TRUE(FolderEntries(folder.path()).empty());
+}
+
+// A folder whose path is `length` bytes long, made through the system's long form (and its wide calls, since its ANSI
+// ones take no longer path); every file in it and its deeper folders removed with them when the test ends.
+class LongFolder {
+public:
+    LongFolder(const std::string& base, std::size_t length) : m_path(base)
+    {
+        while (m_path.size() < length) {
+            // Each name at most 100 bytes, and never a last one of nothing.
+            std::size_t name = std::min<std::size_t>(100, length - m_path.size() - 1);
+            if (length - m_path.size() - 1 - name == 1)
+                --name;
+            Make(std::string(name, 'd'));
+            m_path = m_made.back();
+        }
+    }
+    ~LongFolder()
+    {
+        for (auto folder = m_made.rbegin(); folder != m_made.rend(); ++folder) {
+            for (const std::string& name : Entries(*folder)) DeleteFileW(WidePath(*folder + "\\" + name, true).c_str());
+            RemoveDirectoryW(WidePath(*folder, true).c_str());
+        }
+    }
+    LongFolder(const LongFolder&) = delete;
+    LongFolder& operator=(const LongFolder&) = delete;
+
+    [[nodiscard]] const std::string& path() const { return m_path; }
+    // A folder of the test's own inside this one.
+    std::string Make(const std::string& name)
+    {
+        m_made.push_back(m_path + "\\" + name);
+        EXPECT_TRUE(CreateDirectoryW(WidePath(m_made.back(), true).c_str(), nullptr)) << m_made.back().size();
+        return m_made.back();
+    }
+    // The names in `folder`.
+    static std::vector<std::string> Entries(const std::string& folder)
+    {
+        std::vector<std::string> names;
+        WIN32_FIND_DATAW found{};
+        const HANDLE search = FindFirstFileW(WidePath(folder + "\\*", true).c_str(), &found);
+        for (bool more = search != INVALID_HANDLE_VALUE; more; more = FindNextFileW(search, &found) != FALSE) {
+            const std::wstring name = found.cFileName;
+            if (name != L"." && name != L"..")
+                names.emplace_back(name.begin(), name.end());
+        }
+        if (search != INVALID_HANDLE_VALUE)
+            FindClose(search);
+        return names;
+    }
+
+private:
+    std::string m_path;
+    std::vector<std::string> m_made;
+};
+
+// A report whose path is longer than MAX_PATH, in a folder that leaves room for the new file's name: saved, and saved
+// again over itself.
+TEST(Win32LongPath, ReportLongerThanMaxPathIsSavedAndReplaced)
+{
+    const TempFolder base;
+    const LongFolder folder(base.path().string(), 245);
+    const std::string path = folder.path() + "\\" + std::string(30, 'r') + ".txt";
+    ASSERT_GT(path.size(), static_cast<std::size_t>(MAX_PATH));
+    ASSERT_FALSE(WriteReportFile("first\nsave", path));
+    EXPECT_EQ(ReadSystemFile(path, true), "first\r\nsave");
+    ASSERT_FALSE(WriteReportFile("second\nsave", path));
+    EXPECT_EQ(ReadSystemFile(path, true), "second\r\nsave");
+    EXPECT_EQ(LongFolder::Entries(folder.path()), std::vector<std::string>{std::string(30, 'r') + ".txt"});
+}
+
+// A folder with no room for the system's temporary name (14 characters) is refused in the system's words, twice
+// alike, and nothing is left in it.
+TEST(Win32LongPath, ReportInAFolderWithNoRoomForTheNewFileIsToldTooLong)
+{
+    const TempFolder base;
+    for (const std::size_t length : {246u, 250u, 254u, 300u}) {
+        const LongFolder folder(base.path().string(), length);
+        const std::string path = folder.path() + "\\Records.txt";
+        for (int save = 0; save < 2; ++save) {
+            const std::error_code error = WriteReportFile("report", path);
+            EXPECT_EQ(error, std::errc::filename_too_long) << length << ": " << error.message();
+            EXPECT_EQ(error.message() + "\r\n", SystemSentence(ERROR_FILENAME_EXCED_RANGE)) << length;
+        }
+        EXPECT_TRUE(LongFolder::Entries(folder.path()).empty()) << length;
+    }
+}
+
+// A mod folder whose path is longer than MAX_PATH is a folder, is listed and its records deleted.
+TEST(Win32LongPath, ModFolderLongerThanMaxPathIsScannedAndItsRecordsDeleted)
+{
+    const TempFolder base;
+    LongFolder mod(base.path().string(), 329);
+    mod.Make("system");
+    const std::string records = mod.Make("system\\records");
+    for (const char* name : {"st1_ks_vq3.rec", "st2_ks_cpm.rec"}) {
+        ASSERT_TRUE(testing_support::WriteSystemFile(records + "\\" + name, testing_support::RecordBlock(1234), true));
+    }
+    EXPECT_FALSE(FolderError(mod.path()));
+    RecordRowList table;
+    RecordCatalogue catalogue(table, [] {});
+    ASSERT_FALSE(catalogue.ScanRecords(mod.path()));
+    ASSERT_EQ(table.GetRowCount(), 2);
+    EXPECT_FALSE(DeleteRecordFile(catalogue.ListedFolder(), "st1_ks_vq3.rec"));
+    EXPECT_EQ(LongFolder::Entries(records), std::vector<std::string>{"st2_ks_cpm.rec"});
 }
 
 }  // namespace
