@@ -4,7 +4,7 @@
 
 #include <array>
 
-std::string ApplicationName()
+std::string ExecutableName()
 {
     std::array<char, MAX_PATH> path{};
     const DWORD length = GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/MessageBox.h"
+#include "platform/win32/MessageBoxOwner.h"
 #include "res/win32/DialogResource.h"
 
 namespace {
@@ -189,6 +190,8 @@ void TemplateDialog::ExchangeText(bool saveAndValidate, int number, std::string&
 
 INT_PTR CALLBACK TemplateDialog::DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    // A box that a handler of the dialog shows speaks for the dialog.
+    const MessageBoxOwner speaking(window);
     if (message == WM_INITDIALOG) {
         auto* dialog = reinterpret_cast<TemplateDialog*>(lParam);
         SetWindowLongPtrA(window, DWLP_USER, lParam);
