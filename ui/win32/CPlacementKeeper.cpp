@@ -1,6 +1,8 @@
 #include "ui/win32/CPlacementKeeper.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "platform/Profile.h"
@@ -62,7 +64,10 @@ Rect OnScreen(const Rect& workspace)
     const HMONITOR primary = MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY);
     if (primary == nullptr || !GetMonitorInfoA(primary, &info))
         return workspace;
-    const auto shift = [](int at, LONG by) { return static_cast<int>(std::int64_t{at} + by); };
+    const auto shift = [](int at, LONG by) {
+        return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{at} + by, std::numeric_limits<int>::min(),
+                                                         std::numeric_limits<int>::max()));
+    };
     const LONG dx = info.rcWork.left - info.rcMonitor.left;
     const LONG dy = info.rcWork.top - info.rcMonitor.top;
     return {shift(workspace.left, dx), shift(workspace.top, dy), shift(workspace.right, dx),
