@@ -49,9 +49,13 @@ void CheckLimits(const WindowPlacement& p)
     Require(limited.Width() >= 0 && limited.Width() <= std::max(maxWidth, 0) && limited.Height() >= 0 &&
                 limited.Height() <= std::max(maxHeight, 0),
             "the limited rectangle fits the desktop");
-    const std::vector<Rect> screens = {Rect{p.ptMinPosition.x, p.ptMinPosition.y, maxWidth, maxHeight}};
-    if (IsReachable(normal, screens, true))
+    const Rect workArea{p.ptMinPosition.x, p.ptMinPosition.y, maxWidth, maxHeight};
+    if (IsReachable(normal, {workArea}, static_cast<int>(p.flags), true)) {
         Require(!normal.IsEmpty(), "a reachable rectangle has an area");
+        Require(std::max(normal.left, workArea.left) < std::min(normal.right, workArea.right) &&
+                    std::max(normal.top, workArea.top) < std::min(normal.bottom, workArea.bottom),
+                "a reachable rectangle's caption lies on the work area");
+    }
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 
 #include <string>
 
+// The application's name, every message box's caption (the executable's name may be spelt otherwise).
+inline constexpr const char* kApplicationName = "Zentrik";
+
 // Results of a message box; a modal dialog ends with the same codes, which are also its OK and Cancel commands.
 inline constexpr int kIdOk = 1;
 inline constexpr int kIdCancel = 2;

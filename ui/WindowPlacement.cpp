@@ -219,15 +219,53 @@ Rect LimitedRect(const Rect& normal, int maxWidth, int maxHeight)
             normal.top + extent(normal.top, normal.bottom, maxHeight)};
 }
 
-bool IsReachable(const Rect& normal, const std::vector<Rect>& screens, bool placesWindows)
+Rect CentredRect(const Rect& window, const Rect& over, const Rect& workArea)
+{
+    // Widened, so that no sum overflows; a result beyond the int range is held at its edge.
+    const auto place = [](std::int64_t size, std::int64_t overFrom, std::int64_t overTo, std::int64_t areaFrom,
+                          std::int64_t areaTo) {
+        const std::int64_t centred = overFrom + (overTo - overFrom - size) / 2;
+        return std::max(areaFrom, std::min(centred, areaTo - size));
+    };
+    const std::int64_t width = std::max<std::int64_t>(std::int64_t{window.right} - window.left, 0);
+    const std::int64_t height = std::max<std::int64_t>(std::int64_t{window.bottom} - window.top, 0);
+    const std::int64_t left = place(width, over.left, over.right, workArea.left, workArea.right);
+    const std::int64_t top = place(height, over.top, over.bottom, workArea.top, workArea.bottom);
+    const auto held = [](std::int64_t value) {
+        return static_cast<int>(std::clamp<std::int64_t>(value, kIntMin, kIntMax));
+    };
+    return {held(left), held(top), held(left + width), held(top + height)};
+}
+
+bool OpensMaximised(const WindowPlacement& placement)
+{
+    switch (ShowStateOf(placement.showCmd)) {
+        case ShowState::Maximised:
+            return true;
+        case ShowState::Minimised:
+            return (placement.flags & kRestoreToMaximized) != 0;
+        case ShowState::Normal:
+            break;
+    }
+    return false;
+}
+
+bool IsReachable(const Rect& normal, const std::vector<Rect>& workAreas, int captionHeight, bool placesWindows)
 {
     if (normal.IsEmpty())
         return false;
     if (!placesWindows)
         return true;
-    return std::any_of(screens.begin(), screens.end(), [&normal](const Rect& screen) {
-        const Rect overlap{std::max(normal.left, screen.left), std::max(normal.top, screen.top),
-                           std::min(normal.right, screen.right), std::min(normal.bottom, screen.bottom)};
-        return !overlap.IsEmpty();
+    // Widened, so that no edge of a rectangle anywhere in the int range overflows.
+    const std::int64_t width = std::int64_t{normal.right} - normal.left;
+    const std::int64_t stripHeight =
+        std::clamp<std::int64_t>(captionHeight, 1, std::int64_t{normal.bottom} - normal.top);
+    const std::int64_t stripBottom = normal.top + stripHeight;
+    const std::int64_t grabWidth = std::min(stripHeight, width);
+    const std::int64_t grabHeight = (stripHeight + 1) / 2;
+    return std::any_of(workAreas.begin(), workAreas.end(), [&](const Rect& area) {
+        const std::int64_t across = std::int64_t{std::min(normal.right, area.right)} - std::max(normal.left, area.left);
+        const std::int64_t down = std::min<std::int64_t>(stripBottom, area.bottom) - std::max(normal.top, area.top);
+        return across >= grabWidth && down >= grabHeight;
     });
 }

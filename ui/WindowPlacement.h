@@ -67,6 +67,20 @@ enum class ShowState { Normal, Minimised, Maximised };
 // overflow and kept within 0 and the desktop's size (at least 0), as the system's largest tracking size keeps them.
 [[nodiscard]] Rect LimitedRect(const Rect& normal, int maxWidth, int maxHeight);
 
+// Where a window of `window`'s size opens when nothing placed it: centred on `over` (its owner, or a work area when
+// it has none), then moved as little as it takes to lie inside `workArea`; a window larger than the work area keeps
+// its top left corner there, so that its caption stays within reach.
+[[nodiscard]] Rect CentredRect(const Rect& window, const Rect& over, const Rect& workArea);
+
+// Whether a window given this stored placement opens maximised: one stored maximised, or minimised from the
+// maximised state (the restore-to-maximised flag). Every other placement opens as a normal window: a program that
+// started minimised would seem not to have started.
+[[nodiscard]] bool OpensMaximised(const WindowPlacement& placement);
+
 // Whether a stored normal rectangle may be applied: it must have an area and, where the program places its windows
-// itself, share some area with at least one of the screens' rectangles.
-[[nodiscard]] bool IsReachable(const Rect& normal, const std::vector<Rect>& screens, bool placesWindows);
+// itself, the user must be able to take hold of its caption. The caption strip is the frame's top `captionHeight`
+// rows (at least one, at most the whole height); a piece of it at least as wide as the strip is high (or the whole
+// width of a narrower window) and at least half as high must lie on one of the work areas (the screens less their
+// task bars and docks).
+[[nodiscard]] bool IsReachable(const Rect& normal, const std::vector<Rect>& workAreas, int captionHeight,
+                               bool placesWindows);

@@ -24,8 +24,8 @@ QMessageBox::Icon ToQtIcon(MessageIcon icon)
 
 int AfxMessageBox(const std::string& text, MessageIcon icon, MessageButtons buttons)
 {
-    QMessageBox box(ToQtIcon(icon), QCoreApplication::applicationName(), QString::fromLocal8Bit(text), QMessageBox::Ok,
-                    QApplication::activeWindow());
+    QMessageBox box(ToQtIcon(icon), QString::fromLatin1(kApplicationName), QString::fromLocal8Bit(text),
+                    QMessageBox::Ok, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     if (buttons == MessageButtons::OkCancel) {
         box.addButton(QMessageBox::Cancel);

@@ -157,10 +157,13 @@ void CResizeCtrl::MoveControls(const std::vector<ResizeLayout::Moved>& moved) co
     HDWP batch = BeginDeferWindowPos(static_cast<int>(moved.size()));
     for (const ResizeLayout::Moved& entry : moved) {
         const HWND control = m_controls[static_cast<std::size_t>(entry.controlId)];
-        // A control that went since it was registered would spoil the whole batch.
+        // A control that went since it was registered would spoil the whole batch. No control keeps its former
+        // pixels: the batch moves one control after another, so one can carry off a picture that another has just
+        // been moved over; the dialog, which does not clip its children, erases what it uncovers over the controls
+        // carried there; and a control or a child of one (the list's header) would paint only what it uncovers.
         if (batch != nullptr && IsWindow(control))
             batch = DeferWindowPos(batch, control, nullptr, entry.rect.left, entry.rect.top, entry.rect.width,
-                                   entry.rect.height, SWP_NOZORDER);
+                                   entry.rect.height, SWP_NOZORDER | SWP_NOCOPYBITS);
     }
     if (batch != nullptr)
         EndDeferWindowPos(batch);

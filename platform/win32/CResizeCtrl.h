@@ -57,7 +57,7 @@ private:
     void OnPaint() const;
     [[nodiscard]] LRESULT OnNcHitTest(LPARAM point, LRESULT passedOn) const;
     void OnGetMinMaxInfo(MINMAXINFO* info) const;
-    // Moves the controls in one deferred batch.
+    // Moves the controls in one deferred batch, each to be painted anew, whole.
     void MoveControls(const std::vector<ResizeLayout::Moved>& moved) const;
 
     ResizeLayout m_layout;

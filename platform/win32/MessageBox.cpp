@@ -1,9 +1,9 @@
-// The message box on Windows: MessageBoxA, captioned with the executable's name.
+// The message box on Windows: MessageBoxA, owned by the window it speaks for.
 #include "platform/MessageBox.h"
 
 #include <windows.h>
 
-#include "platform/win32/ModuleName.h"
+#include "platform/win32/MessageBoxOwner.h"
 
 namespace {
 
@@ -26,6 +26,9 @@ UINT IconStyle(MessageIcon icon)
 
 int AfxMessageBox(const std::string& text, MessageIcon icon, MessageButtons buttons)
 {
-    const UINT style = IconStyle(icon) | (buttons == MessageButtons::OkCancel ? MB_OKCANCEL : MB_OK) | MB_TASKMODAL;
-    return MessageBoxA(nullptr, text.c_str(), ApplicationName().c_str(), style) == IDCANCEL ? kIdCancel : kIdOk;
+    const HWND owner = MessageBoxOwner::Current();
+    // A box with no window to speak for still keeps the thread's windows from acting under it.
+    const UINT modality = owner != nullptr ? MB_APPLMODAL : MB_TASKMODAL;
+    const UINT style = IconStyle(icon) | (buttons == MessageButtons::OkCancel ? MB_OKCANCEL : MB_OK) | modality;
+    return MessageBoxA(owner, text.c_str(), kApplicationName, style) == IDCANCEL ? kIdCancel : kIdOk;
 }

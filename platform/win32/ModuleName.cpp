@@ -6,7 +6,7 @@
 
 #include "platform/PathSyntax.h"
 
-std::string ApplicationName()
+std::string ExecutableName()
 {
     // Room for the longest path the system has; a name it had to cut short is no name.
     std::vector<char> path(32768);

@@ -1,6 +1,6 @@
 #pragma once
-// The application's name on Windows: the executable's file name without its folder and extension.
+// The executable's file name without its folder and extension, which names the program's registry key.
 
 #include <string>
 
-[[nodiscard]] std::string ApplicationName();
+[[nodiscard]] std::string ExecutableName();

@@ -22,7 +22,7 @@ std::optional<ProfileError>& PendingWriteError()
 // The application's key below HKEY_CURRENT_USER.
 std::string ApplicationKey()
 {
-    return std::string("Software\\") + Profile::kOrganisation + '\\' + ApplicationName();
+    return std::string("Software\\") + Profile::kOrganisation + '\\' + ExecutableName();
 }
 
 std::string SectionKey(const char* section)

@@ -140,28 +140,104 @@ TEST(ShowState, MinimisingAndMaximisingCommandsAndEverythingElseNormal)
     EXPECT_EQ(ShowCommandOf(ShowState::Maximised), 3u);
 }
 
-TEST(Reachability, RectangleNeedsAnAreaAndSomeOfItOnAScreen)
+TEST(ShowState, OnlyAMaximisedPlacementOrOneMinimisedFromMaximisedOpensMaximised)
 {
-    // Two screens side by side, the right one taller: the space below the left one is on neither.
-    const std::vector<Rect> screens{{0, 0, 800, 600}, {800, 0, 1600, 900}};
     const struct {
-        Rect normal;
-        bool placesWindows;
-        bool reachable;
+        unsigned flags;
+        unsigned showCmd;
+        bool maximised;
     } cases[] = {
-        {{150, 120, 768, 540}, true, true},    {{-300, -200, 10, 10}, true, true},
-        {{1599, 899, 2000, 1200}, true, true}, {{INT_MIN, INT_MIN, INT_MAX, INT_MAX}, true, true},
-        {{150, 120, 150, 540}, true, false},   {{150, 120, 768, 120}, true, false},
-        {{768, 120, 150, 540}, true, false},   {{-600, -500, -100, -50}, true, false},
-        {{1600, 0, 2000, 300}, true, false},   {{0, 600, 800, 700}, true, false},
-        {{100, 650, 700, 800}, true, false},   {{-600, -500, -100, -50}, false, true},
-        {{150, 120, 150, 540}, false, false},
+        {0, 1, false},  {2, 1, false}, {0, 3, true},  {2, 3, true},  {0, 2, false}, {2, 2, true},
+        {3, 2, true},   {1, 2, false}, {0, 6, false}, {2, 6, true},  {0, 7, false}, {2, 7, true},
+        {0, 11, false}, {2, 11, true}, {2, 0, false}, {2, 9, false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(IsReachable(c.normal, screens, c.placesWindows), c.reachable)
-            << ::testing::PrintToString(c.normal) << " placesWindows " << c.placesWindows;
+        WindowPlacement placement;
+        placement.flags = c.flags;
+        placement.showCmd = c.showCmd;
+        EXPECT_EQ(OpensMaximised(placement), c.maximised) << "flags " << c.flags << ", show command " << c.showCmd;
     }
-    EXPECT_FALSE(IsReachable({150, 120, 768, 540}, {}, true));
+}
+
+TEST(Reachability, CaptionMustLieOnAWorkAreaEnoughToBeTakenHoldOf)
+{
+    // Two screens side by side, the left one with a task bar of 40 along its bottom, the right one taller: the
+    // space below the left one is on neither. A caption strip of 30, so a piece of 30 x 15 is enough.
+    const std::vector<Rect> workAreas{{0, 0, 800, 560}, {800, 0, 1600, 900}};
+    constexpr int kCaption = 30;
+    const struct {
+        Rect normal;
+        bool reachable;
+    } cases[] = {
+        {{150, 120, 768, 540}, true},
+        // Stored once by a window out of reach: the caption above the screens, some of the frame on one.
+        {{-600, -300, 100, 100}, false},
+        {{-300, -200, 10, 10}, false},
+        {{100, -14, 500, 300}, true},
+        {{100, -16, 500, 300}, false},
+        {{100, 545, 500, 800}, true},
+        {{100, 546, 500, 800}, false},
+        {{-300, 0, 30, 300}, true},
+        {{-300, 0, 29, 300}, false},
+        {{1570, 100, 2000, 400}, true},
+        {{1571, 100, 2000, 400}, false},
+        {{700, 100, 900, 300}, true},
+        {{100, 650, 700, 800}, false},
+        {{900, 650, 1300, 800}, true},
+        {{1599, 899, 2000, 1200}, false},
+        {{-600, -500, -100, -50}, false},
+        // A window narrower than the piece needs all its width; one lower than the strip, half its height.
+        {{10, 10, 25, 300}, true},
+        {{-1, 10, 14, 300}, false},
+        {{10, 10, 300, 20}, true},
+        {{10, -5, 300, 5}, true},
+        {{10, -6, 300, 5}, false},
+        {{INT_MIN, INT_MIN, INT_MAX, INT_MAX}, false},
+        {{INT_MIN, 0, INT_MAX, INT_MAX}, true},
+        {{INT_MAX - 10, INT_MAX - 10, INT_MAX, INT_MAX}, false},
+        {{150, 120, 150, 540}, false},
+        {{150, 120, 768, 120}, false},
+        {{768, 120, 150, 540}, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsReachable(c.normal, workAreas, kCaption, true), c.reachable) << ::testing::PrintToString(c.normal);
+    EXPECT_FALSE(IsReachable({150, 120, 768, 540}, {}, kCaption, true));
+    // Where the platform places the windows, only the area counts.
+    EXPECT_TRUE(IsReachable({-600, -300, 100, 100}, workAreas, kCaption, false));
+    EXPECT_FALSE(IsReachable({150, 120, 150, 540}, workAreas, kCaption, false));
+    // A strip of no height is taken as one row.
+    EXPECT_TRUE(IsReachable({100, 559, 500, 800}, workAreas, 0, true));
+    EXPECT_FALSE(IsReachable({100, 560, 500, 800}, workAreas, 0, true));
+}
+
+TEST(Centring, CentredOnTheOwnerAndKeptInsideTheWorkArea)
+{
+    const Rect workArea{0, 0, 1280, 984};
+    const Rect dialog{0, 0, 400, 100};
+    const struct {
+        Rect window;
+        Rect over;
+        Rect centred;
+    } cases[] = {
+        // On the work area itself, for a window without an owner.
+        {dialog, workArea, {440, 442, 840, 542}},
+        {{-50, 300, 350, 400}, workArea, {440, 442, 840, 542}},
+        {dialog, {100, 80, 700, 500}, {200, 240, 600, 340}},
+        // An odd difference leaves the extra pixel right and below.
+        {{0, 0, 401, 101}, {100, 80, 700, 500}, {199, 239, 600, 340}},
+        // Moved back inside the work area, by as little as it takes.
+        {dialog, {1100, 900, 1400, 1000}, {880, 884, 1280, 984}},
+        {dialog, {-300, -200, 100, 50}, {0, 0, 400, 100}},
+        // Larger than the work area: its top left corner there.
+        {{0, 0, 2000, 1200}, {100, 80, 700, 500}, {0, 0, 2000, 1200}},
+        {{0, 0, 0, 0}, {100, 80, 700, 500}, {400, 290, 400, 290}},
+        {{INT_MIN, INT_MIN, INT_MAX, INT_MAX}, workArea, {0, 0, INT_MAX, INT_MAX}},
+        {dialog, {INT_MIN, INT_MIN, INT_MAX, INT_MAX}, {0, 0, 400, 100}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CentredRect(c.window, c.over, workArea), c.centred)
+            << ::testing::PrintToString(c.window) << " over " << ::testing::PrintToString(c.over);
+    }
 }
 
 TEST(Reachability, RectangleIsCutToTheDesktopWithoutOverflow)

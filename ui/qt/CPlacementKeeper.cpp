@@ -35,10 +35,11 @@ QSize DesktopSize()
     return screen != nullptr ? screen->virtualSize() : QSize(0, 0);
 }
 
-std::vector<Rect> ScreenRects()
+// The screens less their panels and docks.
+std::vector<Rect> WorkAreas()
 {
     std::vector<Rect> rects;
-    for (const QScreen* screen : QGuiApplication::screens()) rects.push_back(FromQRect(screen->geometry()));
+    for (const QScreen* screen : QGuiApplication::screens()) rects.push_back(FromQRect(screen->availableGeometry()));
     return rects;
 }
 
@@ -59,7 +60,8 @@ bool GetWindowPlacement(const QWidget* window, WindowPlacement& placement)
 }
 
 // Gives the window its normal frame rectangle, already limited to the desktop's size, or only its size where the
-// platform places the windows, and then the stored show state. A window closed in the meantime is left alone.
+// platform places the windows, and then maximises it when the placement says so. A window closed in the meantime is
+// left alone.
 void SetWindowPlacement(QWidget* window, const WindowPlacement& placement, bool placesWindows)
 {
     if (!window->isVisible())
@@ -73,18 +75,8 @@ void SetWindowPlacement(QWidget* window, const WindowPlacement& placement, bool 
         window->setGeometry(QRect(QPoint(normal.left + frame.left(), normal.top + frame.top()), client));
     else
         window->resize(client);
-    switch (ShowStateOf(placement.showCmd)) {
-        case ShowState::Maximised:
-            window->showMaximized();
-            break;
-        case ShowState::Minimised:
-            window->setWindowState((placement.flags & kRestoreToMaximized) != 0
-                                       ? (Qt::WindowMinimized | Qt::WindowMaximized)
-                                       : Qt::WindowMinimized);
-            break;
-        case ShowState::Normal:
-            break;
-    }
+    if (OpensMaximised(placement))
+        window->showMaximized();
 }
 
 }  // namespace
@@ -139,9 +131,9 @@ void CPlacementKeeper::RestorePlacement(const WindowPlacement& placement) const
     const QSize desktop = DesktopSize();
     WindowPlacement applied = placement;
     applied.rcNormalPosition = LimitedRect(placement.rcNormalPosition, desktop.width(), desktop.height());
-    if (!IsReachable(applied.rcNormalPosition, ScreenRects(), placesWindows))
-        return;
     QWidget* window = GetHookedWindow();
+    if (!IsReachable(applied.rcNormalPosition, WorkAreas(), FrameMargins(window).top(), placesWindows))
+        return;
     // Moving the window inside its own paint would disturb the paint under way; the window cancels the call if it
     // goes first.
     QMetaObject::invokeMethod(

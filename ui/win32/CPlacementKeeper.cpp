@@ -1,5 +1,8 @@
 #include "ui/win32/CPlacementKeeper.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "platform/Profile.h"
@@ -36,16 +39,48 @@ WINDOWPLACEMENT ToRecord(const WindowPlacement& placement)
     return record;
 }
 
-// The screen of the monitor that `rect` meets, or none.
-std::vector<Rect> ScreensMeeting(const Rect& rect)
+BOOL CALLBACK AddWorkArea(HMONITOR monitor, HDC /*dc*/, LPRECT /*rect*/, LPARAM areas)
 {
-    const RECT area{rect.left, rect.top, rect.right, rect.bottom};
     MONITORINFO info{};
     info.cbSize = sizeof info;
-    const HMONITOR monitor = MonitorFromRect(&area, MONITOR_DEFAULTTONULL);
-    if (monitor == nullptr || !GetMonitorInfoA(monitor, &info))
-        return {};
-    return {FromRECT(info.rcMonitor)};
+    if (GetMonitorInfoA(monitor, &info))
+        reinterpret_cast<std::vector<Rect>*>(areas)->push_back(FromRECT(info.rcWork));
+    return TRUE;
+}
+
+// Every monitor's work area, in screen coordinates.
+std::vector<Rect> WorkAreas()
+{
+    std::vector<Rect> areas;
+    EnumDisplayMonitors(nullptr, nullptr, AddWorkArea, reinterpret_cast<LPARAM>(&areas));
+    return areas;
+}
+
+// A placement's normal rectangle counts from the primary monitor's work area, not from the screen's corner.
+Rect OnScreen(const Rect& workspace)
+{
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    const HMONITOR primary = MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY);
+    if (primary == nullptr || !GetMonitorInfoA(primary, &info))
+        return workspace;
+    const auto shift = [](int at, LONG by) {
+        return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{at} + by, std::numeric_limits<int>::min(),
+                                                         std::numeric_limits<int>::max()));
+    };
+    const LONG dx = info.rcWork.left - info.rcMonitor.left;
+    const LONG dy = info.rcWork.top - info.rcMonitor.top;
+    return {shift(workspace.left, dx), shift(workspace.top, dy), shift(workspace.right, dx),
+            shift(workspace.bottom, dy)};
+}
+
+// The height of the frame above the client area: the caption and the border above it.
+int CaptionHeight(HWND window)
+{
+    RECT frame{};
+    const auto style = static_cast<DWORD>(GetWindowLongA(window, GWL_STYLE));
+    const auto extended = static_cast<DWORD>(GetWindowLongA(window, GWL_EXSTYLE));
+    return AdjustWindowRectEx(&frame, style, GetMenu(window) != nullptr, extended) ? -frame.top : 0;
 }
 
 }  // namespace
@@ -98,16 +133,17 @@ void CPlacementKeeper::RestorePlacement(const WindowPlacement& placement) const
     WindowPlacement applied = placement;
     applied.rcNormalPosition =
         LimitedRect(placement.rcNormalPosition, GetSystemMetrics(SM_CXMAXTRACK), GetSystemMetrics(SM_CYMAXTRACK));
-    if (!IsReachable(applied.rcNormalPosition, ScreensMeeting(applied.rcNormalPosition), true))
+    const HWND window = GetHookedWindow();
+    if (!IsReachable(OnScreen(applied.rcNormalPosition), WorkAreas(), CaptionHeight(window), true))
         return;
-    // A hidden main window could never be closed again, and a stored position could put a minimised or maximised
-    // one out of reach.
-    applied.showCmd = ShowCommandOf(ShowStateOf(placement.showCmd));
-    applied.flags = placement.flags & kRestoreToMaximized;
+    // A hidden main window could never be closed again, and a minimised one would seem not to have started; a
+    // stored minimised or maximised position could be out of reach.
+    applied.showCmd = ShowCommandOf(OpensMaximised(placement) ? ShowState::Maximised : ShowState::Normal);
+    applied.flags = 0;
     applied.ptMinPosition = {kNoPosition, kNoPosition};
     applied.ptMaxPosition = {kNoPosition, kNoPosition};
     const WINDOWPLACEMENT record = ToRecord(applied);
-    SetWindowPlacement(GetHookedWindow(), &record);
+    SetWindowPlacement(window, &record);
 }
 
 void CPlacementKeeper::SavePlacement() const

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "platform/MessageBox.h"
+#include "platform/win32/MessageBoxOwner.h"
 #include "res/win32/DialogResource.h"
+#include "ui/WindowPlacement.h"
 
 namespace {
 
@@ -189,11 +191,20 @@ void TemplateDialog::ExchangeText(bool saveAndValidate, int number, std::string&
 
 INT_PTR CALLBACK TemplateDialog::DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    // A box that a handler of the dialog shows speaks for the dialog.
+    const MessageBoxOwner speaking(window);
     if (message == WM_INITDIALOG) {
         auto* dialog = reinterpret_cast<TemplateDialog*>(lParam);
         SetWindowLongPtrA(window, DWLP_USER, lParam);
         dialog->m_hWnd = window;
-        return dialog->OnInitDialog() ? TRUE : FALSE;
+        RECT created{};
+        GetWindowRect(window, &created);
+        const bool focusFirst = dialog->OnInitDialog();
+        // A dialog that placed itself while it set up keeps its place.
+        RECT placed{};
+        if (dialog->m_hWnd != nullptr && GetWindowRect(window, &placed) && EqualRect(&created, &placed))
+            dialog->CenterWindow();
+        return focusFirst ? TRUE : FALSE;
     }
     auto* dialog = reinterpret_cast<TemplateDialog*>(GetWindowLongPtrA(window, DWLP_USER));
     return dialog == nullptr ? FALSE : dialog->Dispatch(message, wParam, lParam);
@@ -253,6 +264,24 @@ INT_PTR TemplateDialog::HandleNotify(const NMHDR& header)
         return FALSE;
     SetWindowLongPtrA(m_hWnd, DWLP_MSGRESULT, result);
     return TRUE;
+}
+
+void TemplateDialog::CenterWindow() const
+{
+    const HWND owner = GetWindow(m_hWnd, GW_OWNER);
+    const bool overOwner = owner != nullptr && IsWindowVisible(owner) && !IsIconic(owner);
+    const HMONITOR monitor = overOwner ? MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST)
+                                       : MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY);
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    RECT frame{};
+    RECT over{};
+    if (!GetMonitorInfoA(monitor, &info) || !GetWindowRect(m_hWnd, &frame) ||
+        !(overOwner ? GetWindowRect(owner, &over) : CopyRect(&over, &info.rcWork)))
+        return;
+    const auto toRect = [](const RECT& r) { return Rect{r.left, r.top, r.right, r.bottom}; };
+    const Rect centred = CentredRect(toRect(frame), toRect(over), toRect(info.rcWork));
+    SetWindowPos(m_hWnd, nullptr, centred.left, centred.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 HWND TemplateDialog::Owner() const

@@ -73,6 +73,10 @@ protected:
     // The icon to drag while minimised; nullptr lets the system choose.
     virtual HICON OnQueryDragIcon();
 
+    // Centres the window on its owner, or on the primary screen's work area when it has no owner shown, and keeps
+    // it inside the work area of that screen. Done after OnInitDialog to a dialog that did not place itself there.
+    void CenterWindow() const;
+
     // Exchanges an 8-bit text with the text of the numbered control; a missing control leaves `value` alone.
     void ExchangeText(bool saveAndValidate, int number, std::string& value);
 

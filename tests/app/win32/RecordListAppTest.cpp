@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/win32/CRecordListApp.h"
+#include "catalogue/RecordCatalogue.h"
 #include "outputs/ClipboardText.h"
 #include "outputs/OutputMessages.h"
 #include "platform/MessageBox.h"
@@ -128,12 +129,7 @@ TEST_F(RecordListAppTest, EveryShortcutOfTable132ReachesTheMainWindow)
     bool quitHid = false;
     const ExpectedWindow main("main window", kDialogClass, kMainCaption, [&](HWND window) {
         CSortableListCtrl& list = app.mainWindow()->m_listRecords;
-        // The user's hand on the list: a box that closed gives no window the focus back here, as no window manager runs.
-        const auto press = [window, &list](WORD key) {
-            SetForegroundWindow(window);
-            SetFocus(list.GetSafeHwnd());
-            testing_support::PressKey(key, true);
-        };
+        const auto press = [](WORD key) { testing_support::PressKey(key, true); };
         press('A');
         allSelected = PumpUntil([&list] {
             int selected = 0;
@@ -189,6 +185,103 @@ TEST_F(RecordListAppTest, EveryShortcutOfTable132ReachesTheMainWindow)
     ASSERT_TRUE(deleteQuestion.has_value()) << "Ctrl+Del";
     EXPECT_EQ(deleteQuestion->text, kDeleteQuestion);
     EXPECT_TRUE(quitHid) << "Ctrl+W";
+}
+
+// No click comes between a box and the next key: the box, owned by the window it speaks for, gives that window the
+// focus back as it closes. The main window's boxes: Delete's question, a deletion that fails, the count of a report.
+TEST_F(RecordListAppTest, AfterEachBoxOfTheMainWindowItsShortcutsWorkAtOnce)
+{
+    Profile::WriteString(kConfigSection, kKestroPathEntry, m_mod.path());
+    const std::string report = m_mod.path() + "\\Records.txt";
+    CRecordListApp app;
+    std::vector<testing_support::MessageBoxSeen> seen;
+    std::vector<std::string> deadAfter;
+    HWND mainWindow = nullptr;
+    const ExpectedWindow main("main window", kDialogClass, kMainCaption, [&](HWND window) {
+        mainWindow = window;
+        CSortableListCtrl& list = app.mainWindow()->m_listRecords;
+        const auto allSelected = [&list] {
+            int selected = 0;
+            for (int row = list.GetNextSelectedRow(-1); row >= 0; row = list.GetNextSelectedRow(row)) ++selected;
+            return selected == list.GetRowCount();
+        };
+        // Ctrl+A must select every row again, with no click in between.
+        const auto checkShortcuts = [&](const std::string& after) {
+            for (int row = 0; row < list.GetRowCount(); ++row) list.SetRowSelected(row, false);
+            testing_support::PressKey('A', true);
+            if (!PumpUntil(allSelected))
+                deadAfter.push_back(after);
+        };
+        const auto answer = [&](const std::vector<int>& answers, WORD key, const std::string& what) {
+            const testing_support::MessageBoxSequence boxes(answers);
+            testing_support::PressKey(key, true);
+            PumpUntil([&boxes, &answers] { return boxes.seen().size() >= answers.size(); });
+            seen.insert(seen.end(), boxes.seen().begin(), boxes.seen().end());
+            checkShortcuts(what);
+        };
+
+        checkShortcuts("the start");
+        answer({kIdCancel}, VK_DELETE, "Delete's question cancelled");
+
+        const auto firstFile = RecordCatalogue::FileNameOf(list.GetRowFileIndex(0));
+        const std::string locked = firstFile ? (m_mod.Records() / *firstFile).string() : std::string();
+        SetFileAttributesA(locked.c_str(), FILE_ATTRIBUTE_READONLY);
+        for (int row = 1; row < list.GetRowCount(); ++row) list.SetRowSelected(row, false);
+        answer({kIdOk, kIdOk}, VK_DELETE, "a deletion that failed");
+        SetFileAttributesA(locked.c_str(), FILE_ATTRIBUTE_NORMAL);
+
+        {
+            const ExpectedWindow saveAs("Save As dialog", kDialogClass, "Save As", [&report](HWND box) {
+                HWND name = GetDlgItem(box, cmb13);
+                SetWindowTextA(name != nullptr ? name : GetDlgItem(box, edt1), report.c_str());
+                Click(GetDlgItem(box, IDOK));
+            });
+            answer({kIdOk}, 'S', "the count of a saved report");
+        }
+        PostMessageA(window, WM_COMMAND, IDCANCEL, 0);
+    });
+    app.InitInstance();
+
+    EXPECT_EQ(deadAfter, std::vector<std::string>{});
+    ASSERT_EQ(seen.size(), 4u);
+    for (const testing_support::MessageBoxSeen& box : seen) {
+        EXPECT_EQ(box.owner, mainWindow) << box.text;
+        EXPECT_EQ(box.caption, "Zentrik") << box.text;
+    }
+}
+
+// The first-start prompt's own box ("The path must be set") gives the prompt the focus back: Enter then sets the
+// folder typed meanwhile.
+TEST_F(RecordListAppTest, AfterThePromptsBoxEnterSetsTheFolder)
+{
+    CRecordListApp app;
+    std::optional<testing_support::MessageBoxSeen> warning;
+    HWND promptWindow = nullptr;
+    bool closedByEnter = false;
+    std::optional<ExpectedWindow> main;
+    const ExpectedWindow prompt("first-start prompt", kDialogClass, kPromptCaption, [&](HWND window) {
+        promptWindow = window;
+        {
+            const ExpectedMessageBox box;
+            Click(GetDlgItem(window, kIdSet));
+            warning = box.seen();
+        }
+        // Looked for only now, so that it is not taken for the box, which bears the same caption.
+        main.emplace("main window", kDialogClass, kMainCaption,
+                     [](HWND shown) { PostMessageA(shown, WM_COMMAND, IDCANCEL, 0); }, Presence::Optional);
+        SetWindowTextA(GetDlgItem(window, kIdPathEdit), m_mod.path().c_str());
+        testing_support::PressKey(VK_RETURN);
+        closedByEnter = PumpUntil([window] { return IsWindowVisible(window) == FALSE; });
+        if (!closedByEnter)
+            Click(GetDlgItem(window, kIdCancelButton));
+    });
+    app.InitInstance();
+    main.reset();
+
+    ASSERT_TRUE(warning.has_value());
+    EXPECT_EQ(warning->owner, promptWindow);
+    EXPECT_EQ(warning->caption, "Zentrik");
+    EXPECT_TRUE(closedByEnter);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ TEST(AfxMessageBox, ShowsTheTextWithTheApplicationNameAsCaptionAndTheGivenIcon)
         const ModalAnswer::ExpectedMessageBox box;
         EXPECT_EQ(AfxMessageBox("The path must be set", c.icon), kIdOk);
         ASSERT_TRUE(box.seen().shown);
-        EXPECT_EQ(box.seen().caption, QCoreApplication::applicationName());
+        EXPECT_EQ(box.seen().caption, QStringLiteral("Zentrik"));
         EXPECT_EQ(box.seen().text, QStringLiteral("The path must be set"));
         EXPECT_EQ(box.seen().icon, c.shown);
     }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/win32/CResizeCtrl.h"
+#include "support/win32/ClientPicture.h"
 #include "support/win32/MessagePump.h"
 #include "support/win32/TestWindow.h"
 
@@ -41,6 +42,9 @@ static void PrintTo(const SIZE& s, std::ostream* os)
 
 namespace {
 
+using testing_support::CaptureClient;
+using testing_support::ClientPicture;
+using testing_support::DifferingArea;
 using testing_support::PumpUntil;
 using testing_support::TestWindow;
 
@@ -115,29 +119,56 @@ std::vector<COLORREF> Expected(const RECT& rect, bool grip)
     return pixels;
 }
 
+// The main dialog's controls at its usual size in pixels, each captioned, so that a picture shows it.
+struct MainDialogControls {
+    HWND list = nullptr;
+    HWND path = nullptr;
+    HWND quit = nullptr;
+    HWND setPath = nullptr;
+    HWND save = nullptr;
+    HWND hidden = nullptr;
+};
+
+// Gives `window` (of 564 x 301) the main dialog's controls and attaches the kit, registering them as the dialog does.
+bool LayOutLikeTheMainDialog(const TestWindow& window, CResizeCtrl& resizer, MainDialogControls& controls)
+{
+    const auto add = [&window](int number, const RECT& rect, const char* text, bool visible = true) {
+        const HWND control = window.AddChild(number, rect, visible);
+        SetWindowTextA(control, text);
+        return control;
+    };
+    controls.list = add(1002, At(11, 11, 453, 265), "");
+    controls.path = add(1003, At(11, 283, 467, 13), "C:\\Games\\Quake III Arena\\kestro");
+    controls.quit = add(1, At(477, 11, 77, 26), "Quit");
+    controls.setPath = add(1001, At(477, 258, 77, 18), "Set Path");
+    controls.save = add(1004, At(477, 232, 77, 20), "Save Records");
+    controls.hidden = add(1006, At(477, 47, 77, 31), "COPY", false);
+    if (!resizer.Create(window.get()))
+        return false;
+    resizer.SetGripEnabled(true);
+    const bool added = resizer.Add(1002, 0, 0, 100, 100) && resizer.Add(1003, 0, 100, 100, 0) &&
+                       resizer.Add(1, 100, 0, 0, 0) && resizer.Add(1001, 100, 100, 0, 0) &&
+                       resizer.Add(1004, 100, 100, 0, 0);
+    resizer.SetMinimumTrackingSize();
+    return added;
+}
+
+// Paints whatever the window and its controls have left to paint, now.
+void PaintPending(HWND window)
+{
+    testing_support::PumpPendingMessages();
+    RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
 // A window laid out like the main dialog at its usual size in pixels, shown, with the kit attached and its controls
 // registered as the dialog registers them.
-class ResizeCtrlWindow : public ::testing::Test {
+class ResizeCtrlWindow : public ::testing::Test, protected MainDialogControls {
 protected:
     void SetUp() override
     {
         ASSERT_NE(window.get(), nullptr);
-        list = window.AddChild(1002, At(11, 11, 453, 265));
-        path = window.AddChild(1003, At(11, 283, 467, 13));
-        quit = window.AddChild(1, At(477, 11, 77, 26));
-        setPath = window.AddChild(1001, At(477, 258, 77, 18));
-        save = window.AddChild(1004, At(477, 232, 77, 20));
-        hidden = window.AddChild(1006, At(477, 47, 77, 31), false);
         m_startFrame = FrameSize(window.get());
-
-        ASSERT_TRUE(resizer.Create(window.get()));
-        resizer.SetGripEnabled(true);
-        ASSERT_TRUE(resizer.Add(1002, 0, 0, 100, 100));
-        ASSERT_TRUE(resizer.Add(1003, 0, 100, 100, 0));
-        ASSERT_TRUE(resizer.Add(1, 100, 0, 0, 0));
-        ASSERT_TRUE(resizer.Add(1001, 100, 100, 0, 0));
-        ASSERT_TRUE(resizer.Add(1004, 100, 100, 0, 0));
-        resizer.SetMinimumTrackingSize();
+        ASSERT_TRUE(LayOutLikeTheMainDialog(window, resizer, *this));
     }
 
     void ResizeBy(int dx, int dy) const
@@ -149,12 +180,6 @@ protected:
     TestWindow window{564, 301};
     CResizeCtrl resizer;
     SIZE m_startFrame{};
-    HWND list = nullptr;
-    HWND path = nullptr;
-    HWND quit = nullptr;
-    HWND setPath = nullptr;
-    HWND save = nullptr;
-    HWND hidden = nullptr;
 };
 
 TEST_F(ResizeCtrlWindow, WiderAndTallerWindowMovesTheRegisteredControls)
@@ -219,6 +244,68 @@ TEST_F(ResizeCtrlWindow, HitTestInTheGripSizesTheWindowFromItsBottomRightCorner)
     EXPECT_EQ(HitTest(window.get(), {563, 300}), HTCLIENT);
     resizer.SetGripEnabled(false);
     EXPECT_EQ(HitTest(window.get(), {603, 330}), HTCLIENT);
+}
+
+// Each case's steps are taken one after the other, the window painted after each; the window must then look as one
+// shown at its last size from the start: no control left out, painted over or drawn over another.
+TEST(ResizeCtrl, ResizedWindowLooksAsAWindowShownAtThatSize)
+{
+    // A change of the frame's size, or a maximise.
+    struct Step {
+        int dx;
+        int dy;
+        bool maximise = false;
+    };
+    constexpr Step kMaximise{0, 0, true};
+    const struct {
+        const char* what;
+        std::vector<Step> steps;
+    } cases[] = {
+        {"grown", {{150, 120}}},
+        {"grown in width only", {{90, 0}}},
+        {"grown in height only", {{0, 45}}},
+        {"grown, then shrunk", {{150, 120}, {-130, -100}}},
+        {"shrunk a little at a time", {{40, 40}, {-9, -9}, {-9, -9}, {-9, -9}, {-9, -9}}},
+        {"maximised", {kMaximise}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClientPicture resized;
+        SIZE frame{};
+        bool maximised = false;
+        {
+            TestWindow window(564, 301);
+            CResizeCtrl resizer;
+            MainDialogControls controls;
+            ASSERT_TRUE(LayOutLikeTheMainDialog(window, resizer, controls));
+            PaintPending(window.get());
+            for (const Step& step : c.steps) {
+                maximised = step.maximise;
+                if (maximised) {
+                    ShowWindow(window.get(), SW_MAXIMIZE);
+                } else {
+                    const SIZE now = FrameSize(window.get());
+                    SetWindowPos(window.get(), nullptr, 0, 0, now.cx + step.dx, now.cy + step.dy,
+                                 SWP_NOMOVE | SWP_NOZORDER);
+                }
+                PaintPending(window.get());
+            }
+            resized = CaptureClient(window.get());
+            frame = FrameSize(window.get());
+        }
+
+        TestWindow fresh(564, 301, false);
+        CResizeCtrl resizer;
+        MainDialogControls controls;
+        ASSERT_TRUE(LayOutLikeTheMainDialog(fresh, resizer, controls));
+        if (!maximised)
+            SetWindowPos(fresh.get(), nullptr, 0, 0, frame.cx, frame.cy, SWP_NOMOVE | SWP_NOZORDER);
+        ShowWindow(fresh.get(), maximised ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
+        PaintPending(fresh.get());
+        const ClientPicture expected = CaptureClient(fresh.get());
+        ASSERT_FALSE(expected.pixels.empty());
+        EXPECT_EQ(DifferingArea(resized, expected), RECT{});
+    }
 }
 
 // Without controls in the way, so that every pixel of the grip's squares is the window's own.

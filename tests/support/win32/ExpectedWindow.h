@@ -21,14 +21,15 @@ enum class Presence { Required, Optional };
 
 class ExpectedWindow {
 public:
-    // `caption` empty matches any caption.
+    // `caption` empty matches any caption; `accepts`, when given, must take the window too.
     ExpectedWindow(std::string what, std::string className, std::string caption, std::function<void(HWND)> action,
-                   Presence presence = Presence::Required)
+                   Presence presence = Presence::Required, std::function<bool(HWND)> accepts = {})
         : m_state(std::make_shared<State>()), m_what(std::move(what)), m_presence(presence)
     {
         m_state->className = std::move(className);
         m_state->caption = std::move(caption);
         m_state->action = std::move(action);
+        m_state->accepts = std::move(accepts);
         m_timer = SetTimer(nullptr, 0, kAnswerPollMs, OnTimer);
         if (m_timer == 0)
             ADD_FAILURE() << "cannot start the timer that answers the " << m_what;
@@ -51,6 +52,7 @@ private:
         std::string className;
         std::string caption;
         std::function<void(HWND)> action;
+        std::function<bool(HWND)> accepts;
         bool shown = false;
     };
 
@@ -75,8 +77,8 @@ private:
         if (found == Timers().end())
             return;
         const std::shared_ptr<State> state = found->second;
-        HWND window =
-            FindActiveWindow(state->className, state->caption.empty() ? nullptr : state->caption.c_str());
+        HWND window = FindActiveWindow(state->className, state->caption.empty() ? nullptr : state->caption.c_str(),
+                                       state->accepts);
         if (window == nullptr)
             return;
         Stop(timer);

@@ -1,6 +1,6 @@
 #pragma once
 // Answers the system's message boxes of this thread, found by class and caption (the application's name), and records
-// what each showed: its caption, its text and its icon.
+// what each showed: its caption, its text, its icon and its owner.
 
 #include <windows.h>
 
@@ -10,18 +10,18 @@
 #include <vector>
 
 #include "platform/MessageBox.h"
-#include "platform/win32/ModuleName.h"
 #include "support/win32/ExpectedWindow.h"
 #include "support/win32/UserInput.h"
 #include "support/win32/WindowSearch.h"
 
 namespace testing_support {
 
-// What a message box showed.
+// What a message box showed, and the window that owned it (nullptr for none).
 struct MessageBoxSeen {
     std::string caption;
     std::string text;
     std::optional<MessageIcon> icon;
+    HWND owner = nullptr;
 };
 
 // The icon of a message box, recognised among the system's four, or nothing.
@@ -43,6 +43,15 @@ inline std::optional<MessageIcon> MessageBoxIcon(HWND box)
     return std::nullopt;
 }
 
+// Whether `window` is a message box: a dialog of buttons and static texts alone, unlike a window of the program's
+// that carries the same caption.
+inline bool IsMessageBox(HWND window)
+{
+    std::size_t controls = 0;
+    for (const char* kind : {"Button", "Static"}) controls += ChildrenOfClass(window, kind).size();
+    return controls > 0 && controls == ChildrenOfClass(window, "").size();
+}
+
 // The message's text: the box's static text that is no icon.
 inline std::string MessageBoxText(HWND box)
 {
@@ -57,7 +66,7 @@ inline std::string MessageBoxText(HWND box)
 // close box would close it.
 inline MessageBoxSeen AnswerMessageBox(HWND box, int answer)
 {
-    MessageBoxSeen seen{WindowText(box), MessageBoxText(box), MessageBoxIcon(box)};
+    MessageBoxSeen seen{WindowText(box), MessageBoxText(box), MessageBoxIcon(box), GetWindow(box, GW_OWNER)};
     HWND button = GetDlgItem(box, answer);
     if (button != nullptr && IsWindowVisible(button))
         Click(button);
@@ -71,8 +80,9 @@ class ExpectedMessageBox {
 public:
     explicit ExpectedMessageBox(int answer = kIdOk, Presence presence = Presence::Required)
         : m_seen(std::make_shared<std::optional<MessageBoxSeen>>()),
-          m_expected("message box", kDialogClass, ApplicationName(),
-                     [seen = m_seen, answer](HWND box) { *seen = AnswerMessageBox(box, answer); }, presence)
+          m_expected("message box", kDialogClass, kApplicationName,
+                     [seen = m_seen, answer](HWND box) { *seen = AnswerMessageBox(box, answer); }, presence,
+                     IsMessageBox)
     {
     }
 
@@ -102,12 +112,12 @@ private:
         const bool expected = index < m_answers.size();
         const int answer = expected ? m_answers[index] : kIdOk;
         m_expected.push_back(std::make_unique<ExpectedWindow>(
-            "message box " + std::to_string(index + 1), kDialogClass, ApplicationName(),
+            "message box " + std::to_string(index + 1), kDialogClass, kApplicationName,
             [this, answer](HWND box) {
                 m_seen.push_back(AnswerMessageBox(box, answer));
                 ExpectNext();
             },
-            expected ? Presence::Required : Presence::Optional));
+            expected ? Presence::Required : Presence::Optional, IsMessageBox));
     }
 
     std::vector<int> m_answers;

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,13 +42,15 @@ inline std::vector<HWND> ThreadWindows()
     return windows;
 }
 
-// The visible, enabled top-level window of this thread with this class and, when `caption` is given, this caption:
-// the box a user could act on now (a window under a modal box is disabled). nullptr when there is none.
-inline HWND FindActiveWindow(const std::string& className, const char* caption = nullptr)
+// The visible, enabled top-level window of this thread with this class and, when `caption` is given, this caption,
+// that `accepts` (when given) takes: the box a user could act on now (a window under a modal box is disabled).
+// nullptr when there is none.
+inline HWND FindActiveWindow(const std::string& className, const char* caption = nullptr,
+                             const std::function<bool(HWND)>& accepts = {})
 {
     for (HWND window : ThreadWindows()) {
         if (IsWindowEnabled(window) && ClassNameOf(window) == className &&
-            (caption == nullptr || WindowText(window) == caption))
+            (caption == nullptr || WindowText(window) == caption) && (!accepts || accepts(window)))
             return window;
     }
     return nullptr;
@@ -61,12 +64,13 @@ struct ChildSearch {
 inline BOOL CALLBACK AddChildOfClass(HWND window, LPARAM data)
 {
     auto* search = reinterpret_cast<ChildSearch*>(data);
-    if (ClassNameOf(window) == search->className)
+    if (search->className.empty() || ClassNameOf(window) == search->className)
         search->found.push_back(window);
     return TRUE;
 }
 
-// The child windows of `parent` (at any depth) whose class is `className`, in the order the system keeps them.
+// The child windows of `parent` (at any depth) whose class is `className` (all of them for an empty one), in the
+// order the system keeps them.
 inline std::vector<HWND> ChildrenOfClass(HWND parent, const std::string& className)
 {
     ChildSearch search{className, {}};

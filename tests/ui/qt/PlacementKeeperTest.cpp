@@ -178,10 +178,18 @@ TEST_F(PlacementKeeperTest, StoredValueIsAppliedOnlyWhenReadWholeAndReachable)
         {"0,1,-1,-1,-1,-1,300,300,900,300", created},
         {"0,1,-1,-1,-1,-1,-3000,-2000,-2000,-1500", created},
         {"0,1,-1,-1,-1,-1,-2147483648,-2147483648,2147483647,2147483647", created},
+        // Some of the frame on the screen, but not the caption.
+        {"0,1,-1,-1,-1,-1,-600,-300,100,100", created},
+        // Stored minimised, it opens as a normal window.
+        {"0,2,-1,-1,-1,-1," + numbers, target},
+        {"0,7,-1,-1,-1,-1," + numbers, target},
     };
     for (const auto& c : cases) {
         Profile::WriteString(kSection, kEntry, c.value);
-        Run([&c](CRecordListDlg& window) { EXPECT_EQ(Frame(window), c.frame) << c.value; });
+        Run([&c](CRecordListDlg& window) {
+            EXPECT_EQ(Frame(window), c.frame) << c.value;
+            EXPECT_EQ(window.windowState(), Qt::WindowNoState) << c.value;
+        });
         WindowPlacement read;
         EXPECT_EQ(ScanPlacement(Profile::GetString(kSection, kEntry), kPlacementFormat, read), kPlacementFields)
             << "not overwritten at close: " << c.value;
@@ -201,13 +209,15 @@ TEST_F(PlacementKeeperTest, PlacementWrittenByHandWithoutQuotesIsTaken)
     Run([&target](CRecordListDlg& window) { EXPECT_EQ(Frame(window), target); });
 }
 
-TEST_F(PlacementKeeperTest, MaximisedOrMinimisedCloseIsStoredAndTheNextRunOpensSo)
+// A window closed maximised opens maximised; one closed minimised opens as a normal window, which a user sees start.
+TEST_F(PlacementKeeperTest, MaximisedOrMinimisedCloseIsStoredAndTheNextRunOpensMaximisedOrNormal)
 {
     const struct {
         Qt::WindowState state;
         unsigned flags;
         unsigned showCmd;
-    } cases[] = {{Qt::WindowMaximized, 2, 3}, {Qt::WindowMinimized, 0, 2}};
+        Qt::WindowState opens;
+    } cases[] = {{Qt::WindowMaximized, 2, 3, Qt::WindowMaximized}, {Qt::WindowMinimized, 0, 2, Qt::WindowNoState}};
     for (const auto& c : cases) {
         Rect normal;
         Run([&normal, &c](CRecordListDlg& window) {
@@ -219,7 +229,7 @@ TEST_F(PlacementKeeperTest, MaximisedOrMinimisedCloseIsStoredAndTheNextRunOpensS
         EXPECT_EQ(Profile::GetString(kSection, kEntry), PlacementText(normal, c.flags, c.showCmd));
 
         Run([&normal, &c](CRecordListDlg& window) {
-            EXPECT_TRUE(QTest::qWaitFor([&window, &c] { return window.windowState() == c.state; })) << c.state;
+            EXPECT_TRUE(QTest::qWaitFor([&window, &c] { return window.windowState() == c.opens; })) << c.state;
             window.showNormal();
             EXPECT_TRUE(QTest::qWaitFor([&window, normal] { return Frame(window) == normal; })) << c.state;
         });

@@ -169,7 +169,7 @@ TEST_F(RecordCommandsTest, SaveRecordsWritesTheChosenFileAndShowsTheCount)
         const ModalAnswer::MessageBoxSeen& count = boxes.seen().back();
         EXPECT_EQ(count.text.toStdString(), "3 records were saved into \"" + c.written + "\"");
         EXPECT_EQ(count.icon, QMessageBox::Information);
-        EXPECT_EQ(count.caption, QCoreApplication::applicationName());
+        EXPECT_EQ(count.caption, QStringLiteral("Zentrik"));
     }
 }
 

@@ -193,6 +193,14 @@ TEST_F(PlacementKeeperTest, StoredValueIsAppliedOnlyWhenReadWholeAndReachable)
         {"0,1,-1,-1,-1,-1,400,300,400,700", created},
         {"0,1,-1,-1,-1,-1,300,300,900,300", created},
         {"0,1,-1,-1,-1,-1,-3000,-2000,-2000,-1500", created},
+        // Some of the frame on the screen, but not the caption.
+        {"0,1,-1,-1,-1,-1,-600,-300,100,100", created},
+        {"0,1,-1,-1,-1,-1," + std::to_string(target.left) + ",-20," + std::to_string(target.right) + "," +
+             std::to_string(target.bottom),
+         created},
+        // Stored minimised, it opens as a normal window.
+        {"0,2,-1,-1,-1,-1," + numbers, target},
+        {"0,7,-1,-1,-1,-1," + numbers, target},
         {"0,1,-1,-1,-1,-1,-2147483648,-2147483648,2147483647,2147483647", created},
     };
     for (const auto& c : cases) {
@@ -206,16 +214,28 @@ TEST_F(PlacementKeeperTest, StoredValueIsAppliedOnlyWhenReadWholeAndReachable)
         EXPECT_EQ(ScanPlacement(Profile::GetString(kSection, kEntry), kPlacementFormat, read), kPlacementFields)
             << "not overwritten at close: " << c.value;
     }
+
+    // Minimised from the maximised state (the restore-to-maximised flag), it opens maximised.
+    for (const std::string show : {"2,2,", "2,6,"}) {
+        Profile::WriteString(kSection, kEntry, show + "-1,-1,-1,-1," + numbers);
+        Run([&show, &target](HWND window) {
+            EXPECT_TRUE(PumpUntil([window] { return IsZoomed(window) != FALSE; })) << show;
+            EXPECT_EQ(NormalFrame(window), target) << show;
+        });
+    }
 }
 
-TEST_F(PlacementKeeperTest, MaximisedOrMinimisedCloseIsStoredAndTheNextRunOpensSo)
+// A window closed maximised opens maximised; one closed minimised opens as a normal window, which a user sees start.
+TEST_F(PlacementKeeperTest, MaximisedOrMinimisedCloseIsStoredAndTheNextRunOpensMaximisedOrNormal)
 {
     const struct {
         int show;
         unsigned flags;
         unsigned showCmd;
         BOOL(WINAPI* isInState)(HWND);
-    } cases[] = {{SW_MAXIMIZE, 2, SW_SHOWMAXIMIZED, &IsZoomed}, {SW_MINIMIZE, 0, SW_SHOWMINIMIZED, &IsIconic}};
+        bool opensMaximised;
+    } cases[] = {{SW_MAXIMIZE, 2, SW_SHOWMAXIMIZED, &IsZoomed, true},
+                 {SW_MINIMIZE, 0, SW_SHOWMINIMIZED, &IsIconic, false}};
     for (const auto& c : cases) {
         Rect normal;
         Run([&normal, &c](HWND window) {
@@ -232,8 +252,9 @@ TEST_F(PlacementKeeperTest, MaximisedOrMinimisedCloseIsStoredAndTheNextRunOpensS
         EXPECT_EQ(stored.rcNormalPosition, normal);
 
         Run([&normal, &c](HWND window) {
-            EXPECT_TRUE(PumpUntil([window, &c] { return c.isInState(window) != FALSE; })) << c.show;
-            EXPECT_EQ(NormalFrame(window), normal) << c.show;
+            EXPECT_TRUE(PumpUntil([window, normal] { return NormalFrame(window) == normal; })) << c.show;
+            EXPECT_EQ(IsZoomed(window) != FALSE, c.opensMaximised) << c.show;
+            EXPECT_FALSE(IsIconic(window)) << c.show;
             ShowWindow(window, SW_RESTORE);
             EXPECT_TRUE(PumpUntil([window, normal] { return Frame(window) == normal; })) << c.show;
         });

@@ -11,7 +11,6 @@
 
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
-#include "platform/win32/ModuleName.h"
 #include "res/Resource.h"
 #include "support/TempFolder.h"
 #include "support/win32/ExpectedWindow.h"
@@ -70,7 +69,7 @@ TEST_F(SetKSPath, EmptyFolderIsRefusedWithAWarningAndTheDialogStaysOpen)
     EXPECT_EQ(result, kIdOk);
     ASSERT_TRUE(warning);
     EXPECT_EQ(warning->text, "The path must be set");
-    EXPECT_EQ(warning->caption, ApplicationName());
+    EXPECT_EQ(warning->caption, "Zentrik");
     EXPECT_EQ(warning->icon, MessageIcon::Warning);
     EXPECT_TRUE(openAfterWarning);
     EXPECT_EQ(dialog.m_strPath, "C:\\Games\\Kestro");

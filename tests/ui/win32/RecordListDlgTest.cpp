@@ -20,6 +20,7 @@
 #include "res/Resource.h"
 #include "support/ModFolder.h"
 #include "support/TempFolder.h"
+#include "support/win32/ClientPicture.h"
 #include "support/win32/ExpectedWindow.h"
 #include "support/win32/MessageBoxAnswer.h"
 #include "support/win32/MessagePump.h"
@@ -32,7 +33,10 @@
 
 namespace {
 
+using testing_support::CaptureClient;
 using testing_support::Click;
+using testing_support::ClientPicture;
+using testing_support::DifferingArea;
 using testing_support::ExpectedMessageBox;
 using testing_support::ExpectedWindow;
 using testing_support::kDialogClass;
@@ -367,6 +371,52 @@ TEST_F(RecordListDlgTest, KeyboardOpensTheContextMenuAtTheFocusedRow)
         ClientToScreen(List(), &expected);
         EXPECT_EQ(menu.left, expected.x) << c.name;
         EXPECT_EQ(menu.top, expected.y) << c.name;
+    }
+}
+
+// After each step of a case the window is painted as the system asks; it must then look as it does when everything
+// in it is painted anew at that size: every button and the path line whole, none drawn over another.
+TEST_F(RecordListDlgTest, ResizedWindowLooksAsItDoesPaintedAnewAtThatSize)
+{
+    enum class Step { Grow, Shrink, Maximise, Restore };
+    const struct {
+        const char* what;
+        std::vector<Step> steps;
+    } cases[] = {
+        {"grown", {Step::Grow}},
+        {"grown, then shrunk", {Step::Grow, Step::Shrink}},
+        {"maximised", {Step::Maximise}},
+        {"maximised, then restored", {Step::Maximise, Step::Restore}},
+    };
+    Open(m_mod.path());
+    const HWND window = m_dialog.GetSafeHwnd();
+    const auto paint = [window] {
+        testing_support::PumpPendingMessages();
+        RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const Step step : c.steps) {
+            RECT frame{};
+            GetWindowRect(window, &frame);
+            const int grow = step == Step::Grow ? 160 : -140;
+            if (step == Step::Maximise || step == Step::Restore)
+                ShowWindow(window, step == Step::Maximise ? SW_MAXIMIZE : SW_RESTORE);
+            else
+                SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left + grow, frame.bottom - frame.top + grow,
+                             SWP_NOMOVE | SWP_NOZORDER);
+            paint();
+        }
+        const ClientPicture resized = CaptureClient(window);
+        RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+        paint();
+        const ClientPicture anew = CaptureClient(window);
+        ASSERT_FALSE(anew.pixels.empty());
+        const RECT differing = DifferingArea(resized, anew);
+        EXPECT_TRUE(IsRectEmpty(&differing)) << "differs in (" << differing.left << ", " << differing.top << ")-("
+                                             << differing.right << ", " << differing.bottom << ")";
+        ShowWindow(window, SW_RESTORE);
+        paint();
     }
 }
 

@@ -6,6 +6,7 @@
 #include <commctrl.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "res/Resource.h"
 #include "support/win32/ExpectedWindow.h"
 #include "support/win32/MessagePump.h"
+#include "support/win32/TestWindow.h"
 #include "support/win32/UserInput.h"
 #include "support/win32/WindowSearch.h"
 #include "ui/win32/TemplateDialog.h"
@@ -22,6 +24,7 @@ namespace {
 
 using testing_support::ClassNameOf;
 using testing_support::PumpUntil;
+using testing_support::TestWindow;
 using testing_support::WindowText;
 
 // A dialog that records what reached it.
@@ -36,6 +39,8 @@ public:
     std::vector<std::string>* log = &events;
     std::string text;
     int textControl = kIdPathEdit;
+    // Where the dialog puts itself while it sets up, if anywhere.
+    std::optional<POINT> placeAt;
 
 protected:
     bool DoDataExchange(bool saveAndValidate) override
@@ -46,6 +51,8 @@ protected:
     bool OnInitDialog() override
     {
         log->push_back("init");
+        if (placeAt)
+            SetWindowPos(GetSafeHwnd(), nullptr, placeAt->x, placeAt->y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
         return TemplateDialog::OnInitDialog();
     }
     void OnOK() override
@@ -187,6 +194,64 @@ TEST(TemplateDialog, CentredTemplateOpensInTheMiddleOfTheScreen)
     EXPECT_NEAR((window.left + window.right) / 2, (work.left + work.right) / 2, 1);
     EXPECT_NEAR((window.top + window.bottom) / 2, (work.top + work.bottom) / 2, 1);
     dialog.EndDialog(kIdCancel);
+}
+
+// Nothing placed these dialogs: each opens centred on its owner, or on the work area when it has none to show on,
+// and inside the work area all the same.
+TEST(TemplateDialog, DialogOpensCentredOnItsOwnerOrTheWorkArea)
+{
+    MONITORINFO monitor{sizeof monitor, {}, {}, 0};
+    GetMonitorInfoA(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    const RECT work = monitor.rcWork;
+    const RECT owner{60, 50, 760, 550};
+    // An owner at the work area's bottom right corner, mostly beyond it.
+    const RECT cornered{work.right - 150, work.bottom - 100, work.right + 300, work.bottom + 300};
+    const struct {
+        const char* what;
+        int templateId;
+        std::optional<RECT> owner;
+        bool ownerShown;
+        // Centred on this, or else in the work area's bottom right corner.
+        std::optional<RECT> centredOn;
+    } cases[] = {
+        {"the first-start prompt", kDialogSetPath, std::nullopt, false, work},
+        {"the first main window", kDialogMain, std::nullopt, false, work},
+        {"the set-path dialog", kDialogSetPath, owner, true, owner},
+        {"the About box", kDialogAbout, owner, true, owner},
+        {"a dialog of a hidden owner", kDialogSetPath, owner, false, work},
+        {"the About box of a window in the corner", kDialogAbout, cornered, true, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::optional<TestWindow> ownerWindow;
+        if (c.owner) {
+            ownerWindow.emplace(100, 100, c.ownerShown);
+            SetWindowPos(ownerWindow->get(), nullptr, c.owner->left, c.owner->top, c.owner->right - c.owner->left,
+                         c.owner->bottom - c.owner->top, SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+        RecordingDialog dialog(c.templateId, ownerWindow ? ownerWindow->get() : nullptr);
+        ASSERT_TRUE(dialog.Create());
+        RECT window{};
+        GetWindowRect(dialog.GetSafeHwnd(), &window);
+        if (c.centredOn) {
+            EXPECT_NEAR(window.left + window.right, c.centredOn->left + c.centredOn->right, 1);
+            EXPECT_NEAR(window.top + window.bottom, c.centredOn->top + c.centredOn->bottom, 1);
+        } else {
+            EXPECT_EQ(window.right, work.right);
+            EXPECT_EQ(window.bottom, work.bottom);
+        }
+        dialog.EndDialog(kIdCancel);
+    }
+
+    // A dialog that placed itself while it set up keeps its place.
+    RecordingDialog placed(kDialogSetPath);
+    placed.placeAt = POINT{23, 17};
+    ASSERT_TRUE(placed.Create());
+    RECT window{};
+    GetWindowRect(placed.GetSafeHwnd(), &window);
+    EXPECT_EQ(window.left, 23);
+    EXPECT_EQ(window.top, 17);
+    placed.EndDialog(kIdCancel);
 }
 
 TEST(TemplateDialog, UnknownTemplateCannotBeCreated)
