@@ -130,10 +130,10 @@ windows: deps-windows
 	$(call configure_windows,$(WIN64_DIR),x86_64,$(BUILD_TYPE))
 	cmake --build $(WIN64_DIR) -j $(JOBS)
 
-# The Windows suites of both builds, side by side, each in the build's own Wine prefix (the 32-bit build's a 32-bit
-# one, under Wine's 32-bit loader; the 64-bit build's under wine64) and on a virtual display of its own; each build's
-# output goes to its windows-tests.log, shown when both have ended. The reports of the programs are compared with the
-# Linux program's when it is built. WINDOWS_TEST_BUILDS=$(WIN64_DIR) tests one build alone.
+# The Windows suites of both builds, one after the other, each in the build's own Wine prefix (the 32-bit build's a
+# 32-bit one, under Wine's 32-bit loader; the 64-bit build's under wine64) and on a virtual display of its own; a
+# failing build does not keep the other from running. The reports of the programs are compared with the Linux
+# program's when it is built. WINDOWS_TEST_BUILDS=$(WIN64_DIR) tests one build alone.
 WINDOWS_TEST_BUILDS ?= $(WIN32_DIR) $(WIN64_DIR)
 test-windows: deps-windows
 	$(call configure_windows,$(WIN32_DIR),i686,$(BUILD_TYPE))
@@ -141,17 +141,11 @@ test-windows: deps-windows
 	$(call configure_windows,$(WIN64_DIR),x86_64,$(BUILD_TYPE))
 	cmake --build $(WIN64_DIR) -j $(JOBS)
 	$(call install_packages,xvfb xauth)
-	@echo "Testing $(WINDOWS_TEST_BUILDS) side by side"; \
+	@failed=; \
 	for dir in $(WINDOWS_TEST_BUILDS); do \
-	  rm -f $$dir/windows-tests.status; \
-	  (cd $$dir && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j $(JOBS) \
-	    >windows-tests.log 2>&1; echo $$? >windows-tests.status) & \
-	done; \
-	wait; \
-	failed=; \
-	for dir in $(WINDOWS_TEST_BUILDS); do \
-	  echo "The tests of $$dir:"; cat $$dir/windows-tests.log; \
-	  [ "$$(cat $$dir/windows-tests.status 2>/dev/null)" = 0 ] || failed="$$failed $$dir"; \
+	  echo "The Windows suites of $$dir:"; \
+	  (cd $$dir && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j $(JOBS)) || \
+	    failed="$$failed $$dir"; \
 	done; \
 	[ -z "$$failed" ] || { echo "The Windows tests failed in:$$failed"; exit 1; }
 
