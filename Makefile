@@ -14,9 +14,9 @@ WIN64_DIR ?= build-win64
 # `make run` installs only RUN_PACKAGES.
 RUN_PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libcli11-dev
 TEST_PACKAGES := libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth fonts-dejavu-core clang libclang-rt-14-dev
-# fonts-wine: Wine's own fonts (Tahoma, and Marlett, which draws the caption buttons).
-WINDOWS_PACKAGES := g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix wine64 googletest libcli11-dev zip nsis \
-                    fonts-wine
+# wine32:i386 is Wine's 32-bit loader, which runs the 32-bit build; fonts-wine gives Wine's windows their own fonts.
+WINDOWS_PACKAGES := g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix wine64 wine32:i386 fonts-wine googletest \
+  libcli11-dev zip nsis
 PACKAGE_PACKAGES := dpkg-dev file desktop-file-utils appstream lintian man-db
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
@@ -51,7 +51,10 @@ deps-test: deps-run deps-windows deps-package
 	  $(SUDO) sed -i 's/^# *\(en_US.UTF-8 UTF-8\)/\1/' /etc/locale.gen && $(SUDO) locale-gen >/dev/null; \
 	fi
 
+# wine32:i386 comes from the i386 architecture, added once; the package list is then read again, since it is missing.
 deps-windows:
+	@dpkg --print-foreign-architectures | grep -qx i386 || { echo "Adding the i386 architecture for wine32:i386"; \
+	  $(SUDO) dpkg --add-architecture i386; }
 	$(call install_packages,$(WINDOWS_PACKAGES))
 
 deps-package: deps-run
@@ -64,7 +67,7 @@ build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 # The plain suite, then the same suite built with AddressSanitizer and UBSan (any report fails, leaks included), then
-# a short run of every fuzz target, then the Windows suites of the 64-bit build under Wine.
+# a short run of every fuzz target, then the Windows suites of both Windows builds under Wine.
 test: deps-test build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	$(MAKE) test-sanitized
@@ -118,9 +121,9 @@ screenshot: build deps-windows
 package: deps-package build
 	cmake --build $(BUILD_DIR) --target package
 
-# The Windows builds: the 32-bit one into $(WIN32_DIR) (built, not run: this kernel runs no 32-bit code) and the
-# 64-bit one into $(WIN64_DIR), each with its tests and zentrik.exe, statically linked, and beside it the zip
-# (zentrik-<version>-win32.zip, -win64.zip) and the installer (zentrik-<version>-win32-setup.exe, -win64-setup.exe).
+# The Windows builds: the 32-bit one into $(WIN32_DIR) and the 64-bit one into $(WIN64_DIR), each with its tests and
+# zentrik.exe, statically linked, and beside it the zip (zentrik-<version>-win32.zip, -win64.zip) and the installer
+# (zentrik-<version>-win32-setup.exe, -win64-setup.exe).
 define configure_windows
 	cmake -S . -B $(1) -G Ninja -DCMAKE_BUILD_TYPE=$(3) -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-$(2)-w64-mingw32.cmake \
 	  -DZENTRIK_LINUX_PROGRAM=$(abspath $(BUILD_DIR))/app/zentrik
@@ -132,13 +135,24 @@ windows: deps-windows
 	$(call configure_windows,$(WIN64_DIR),x86_64,$(BUILD_TYPE))
 	cmake --build $(WIN64_DIR) -j $(JOBS)
 
-# The Windows suites: the 64-bit build's tests under wine64, in the build's own Wine prefix; the reports of the two
-# programs are compared when the Linux program is built.
+# The Windows suites of both builds, one after the other, each in the build's own Wine prefix (the 32-bit build's a
+# 32-bit one, under Wine's 32-bit loader; the 64-bit build's under wine64) and on a virtual display of its own; a
+# failing build does not keep the other from running. The reports of the programs are compared with the Linux
+# program's when it is built. WINDOWS_TEST_BUILDS=$(WIN64_DIR) tests one build alone.
+WINDOWS_TEST_BUILDS ?= $(WIN32_DIR) $(WIN64_DIR)
 test-windows: deps-windows
+	$(call configure_windows,$(WIN32_DIR),i686,$(BUILD_TYPE))
+	cmake --build $(WIN32_DIR) -j $(JOBS)
 	$(call configure_windows,$(WIN64_DIR),x86_64,$(BUILD_TYPE))
 	cmake --build $(WIN64_DIR) -j $(JOBS)
 	$(call install_packages,xvfb xauth)
-	cd $(WIN64_DIR) && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j $(JOBS)
+	@failed=; \
+	for dir in $(WINDOWS_TEST_BUILDS); do \
+	  echo "The Windows suites of $$dir:"; \
+	  (cd $$dir && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j $(JOBS)) || \
+	    failed="$$failed $$dir"; \
+	done; \
+	[ -z "$$failed" ] || { echo "The Windows tests failed in:$$failed"; exit 1; }
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(WIN32_DIR) $(WIN64_DIR)
