@@ -139,7 +139,10 @@ windows: deps-windows
 # 32-bit one, under Wine's 32-bit loader; the 64-bit build's under wine64) and on a virtual display of its own; a
 # failing build does not keep the other from running. The reports of the programs are compared with the Linux
 # program's when it is built. WINDOWS_TEST_BUILDS=$(WIN64_DIR) tests one build alone.
+# A kernel without IA-32 emulation refuses every 32-bit program, Wine's 32-bit loader among them, with "Exec format
+# error": there the 32-bit build's suites are skipped, and said to be; any other failure to run them fails the run.
 WINDOWS_TEST_BUILDS ?= $(WIN32_DIR) $(WIN64_DIR)
+WINE32_LOADER := /usr/lib/wine/wine
 test-windows: deps-windows
 	$(call configure_windows,$(WIN32_DIR),i686,$(BUILD_TYPE))
 	cmake --build $(WIN32_DIR) -j $(JOBS)
@@ -148,6 +151,12 @@ test-windows: deps-windows
 	$(call install_packages,xvfb xauth)
 	@failed=; \
 	for dir in $(WINDOWS_TEST_BUILDS); do \
+	  if [ "$$dir" = $(WIN32_DIR) ] && ! $(WINE32_LOADER) --version >/dev/null 2>&1 && \
+	     $(WINE32_LOADER) --version 2>&1 | grep -q 'Exec format error'; then \
+	    echo "SKIPPED: the Windows suites of $$dir: this kernel runs no 32-bit program (IA-32 emulation is off), so"; \
+	    echo "Wine's 32-bit loader cannot start; the 32-bit build and its tests are built, not run."; \
+	    continue; \
+	  fi; \
 	  echo "The Windows suites of $$dir:"; \
 	  (cd $$dir && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j $(JOBS)) || \
 	    failed="$$failed $$dir"; \
