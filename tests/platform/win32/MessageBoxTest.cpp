@@ -33,7 +33,8 @@ TEST(MessageBox, OwnedByTheWindowItSpeaksForWhichIsActiveAgainAfterIt)
         SetActiveWindow(active.get());
         ASSERT_TRUE(testing_support::PumpUntil([&active] { return GetActiveWindow() == active.get(); }));
     };
-    std::optional<TestWindow> gone(std::in_place, 100, 50, true, 40, 300);
+    // Never shown, so that its end moves no activation that the cases below would then wait for.
+    std::optional<TestWindow> gone(std::in_place, 100, 50, false, 40, 300);
     const HWND goneWindow = gone->get();
 
     const struct {
