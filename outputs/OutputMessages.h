@@ -12,5 +12,8 @@ inline constexpr const char* kDeleteQuestion = "Are you sure you want to delete 
 // "Error : \"" + path + "\" -> " + the system's sentence for the error.
 [[nodiscard]] std::string FileErrorText(const std::string& path, const std::error_code& error);
 
+// A file's path longer than any the system takes.
+inline constexpr const char* kPathTooLongText = "Error : the path is too long";
+
 // The error of a row that leads to no stored record file name, named by its map name.
 [[nodiscard]] std::string NoRecordFileText(const std::string& mapName);

@@ -17,6 +17,7 @@
 #include "platform/FileAccess.h"
 #include "platform/PathSyntax.h"
 #include "platform/win32/EntryPath.h"
+#include "platform/win32/LongestPath.h"
 #include "platform/win32/SystemError.h"
 #include "platform/win32/TemporaryFile.h"
 
@@ -117,7 +118,7 @@ std::string FollowLink(const std::string& path)
                                     FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return path;
-    std::vector<wchar_t> target(32768);
+    std::vector<wchar_t> target(kLongestPath);
     const DWORD length = GetFinalPathNameByHandleW(file, target.data(), static_cast<DWORD>(target.size()),
                                                    FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
     CloseHandle(file);

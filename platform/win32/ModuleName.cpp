@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "platform/PathSyntax.h"
+#include "platform/win32/LongestPath.h"
 
 std::string ExecutableName()
 {
     // Room for the longest path the system has; a name it had to cut short is no name.
-    std::vector<char> path(32768);
+    std::vector<char> path(kLongestPath);
     const DWORD length = GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
     if (length == 0 || length >= path.size())
         return {};

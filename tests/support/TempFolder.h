@@ -11,7 +11,9 @@
 
 class TempFolder {
 public:
-    TempFolder() : m_path(testing_support::MakeUniqueFolder("zentrik-test-"))
+    // In the temporary folder unless `parent` names another.
+    explicit TempFolder(const std::filesystem::path& parent = {})
+        : m_path(testing_support::MakeUniqueFolder("zentrik-test-", parent))
     {
         if (m_path.empty())
             ADD_FAILURE() << "cannot create a temporary folder";

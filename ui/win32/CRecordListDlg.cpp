@@ -3,12 +3,14 @@
 #include <commctrl.h>
 #include <commdlg.h>
 
-#include <array>
 #include <cstring>
+#include <vector>
 
 #include "outputs/ClipboardText.h"
+#include "outputs/OutputMessages.h"
 #include "outputs/SaveRecordsReport.h"
 #include "platform/MessageBox.h"
+#include "platform/win32/LongestPath.h"
 #include "res/Resource.h"
 #include "res/StringTable.h"
 #include "ui/RecordListCommands.h"
@@ -210,7 +212,8 @@ void CRecordListDlg::OnSaveRecords()
 
 std::string CRecordListDlg::AskReportPath() const
 {
-    std::array<char, MAX_PATH> file{};
+    // The chosen name in full, however long a path the system takes.
+    std::vector<char> file(kLongestPath);
     std::strncpy(file.data(), kReportFileName, file.size() - 1);
     OPENFILENAMEA dialog{};
     dialog.lStructSize = sizeof dialog;
@@ -222,8 +225,11 @@ std::string CRecordListDlg::AskReportPath() const
     dialog.nMaxFile = static_cast<DWORD>(file.size());
     dialog.lpstrDefExt = kReportExtension;
     dialog.Flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_EXPLORER;
-    if (!GetSaveFileNameA(&dialog))
+    if (!GetSaveFileNameA(&dialog)) {
+        if (CommDlgExtendedError() == FNERR_BUFFERTOOSMALL)
+            AfxMessageBox(kPathTooLongText, MessageIcon::Error);
         return {};
+    }
     return file.data();
 }
 

@@ -3,10 +3,12 @@
 #include <objbase.h>
 #include <shlobj.h>
 
-#include <array>
+#include <vector>
 
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
+#include "platform/win32/EntryPath.h"
+#include "platform/win32/LongestPath.h"
 #include "res/Resource.h"
 #include "ui/KestroPathSetting.h"
 #include "ui/ProfileMessages.h"
@@ -89,10 +91,11 @@ std::string CSetKSPath::BrowseForFolder() const
     LPITEMIDLIST items = SHBrowseForFolderA(&browse);
     if (items == nullptr)
         return {};
-    std::array<char, MAX_PATH> path{};
+    // The wide call, for a folder's path however long; the ANSI one stops at MAX_PATH.
+    std::vector<wchar_t> path(kLongestPath);
     std::string folder;
-    if (SHGetPathFromIDListA(items, path.data()))
-        folder = path.data();
+    if (SHGetPathFromIDListEx(items, path.data(), static_cast<DWORD>(path.size()), GPFIDL_DEFAULT))
+        folder = AnsiText(path.data());
     FreeItemList(items);
     return folder;
 }

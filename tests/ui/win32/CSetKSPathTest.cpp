@@ -7,6 +7,7 @@
 #include <shlobj.h>
 
 #include <array>
+#include <filesystem>
 #include <string>
 
 #include "platform/MessageBox.h"
@@ -175,9 +176,12 @@ TEST_F(FolderBrowser, CancelledBrowserLeavesTheTypedText)
     EXPECT_EQ(BrowseAndAnswer("C:\\typed", [](HWND browser) { Click(GetDlgItem(browser, IDCANCEL)); }), "C:\\typed");
 }
 
+// The shell's browser finds a folder in its tree by comparing item lists byte for byte, times of change included:
+// a folder inside the temporary folder, which every test program of the session writes to, would not be found once
+// that time moved on. On the drive's root no item above the folder has a time of its own.
 TEST_F(FolderBrowser, ChosenFolderReplacesTheTypedTextWithItsFullPath)
 {
-    const TempFolder folder;
+    const TempFolder folder(std::filesystem::temp_directory_path().root_path());
     const std::string windowsPath = folder.path().string();
     LPITEMIDLIST item = ILCreateFromPathA(windowsPath.c_str());
     ASSERT_NE(item, nullptr);
