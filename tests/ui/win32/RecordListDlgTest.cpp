@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "catalogue/RecordCatalogue.h"
@@ -407,7 +408,16 @@ TEST_F(RecordListDlgTest, ResizedWindowLooksAsItDoesPaintedAnewAtThatSize)
                              SWP_NOMOVE | SWP_NOZORDER);
             paint();
         }
-        const ClientPicture resized = CaptureClient(window);
+        // Wine may deliver the change's last events a moment later; what the window paints for them on its own
+        // counts, so the picture is taken once it holds still, and only then is everything painted anew.
+        ClientPicture resized = CaptureClient(window);
+        EXPECT_TRUE(testing_support::PumpUntil([&] {
+            paint();
+            ClientPicture again = CaptureClient(window);
+            const RECT moved = DifferingArea(resized, again);
+            resized = std::move(again);
+            return IsRectEmpty(&moved) != FALSE;
+        }));
         RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
         paint();
         const ClientPicture anew = CaptureClient(window);
